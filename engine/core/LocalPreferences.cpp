@@ -1,0 +1,110 @@
+#include "engine/core/LocalPreferences.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+
+#include <sqlite3.h>
+
+#include <string>
+
+namespace Zelmora::Engine {
+
+namespace {
+sqlite3* db = nullptr;
+bool openFailed = false;
+
+struct Statement {
+    sqlite3_stmt* stmt = nullptr;
+    Statement(sqlite3* d, const char* sql) { sqlite3_prepare_v2(d, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    void Bind(int i, std::string_view text) { sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); }
+};
+}  // namespace
+
+bool LocalPreferences::Open(const std::filesystem::path& file) {
+    Close();
+    if (sqlite3_open(file.string().c_str(), &db) != SQLITE_OK) {
+        Log::Error("Cannot open preferences {}: {}", file.string(), db ? sqlite3_errmsg(db) : "out of memory");
+        sqlite3_close(db);
+        db = nullptr;
+        openFailed = true;
+        return false;
+    }
+    sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                     "CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY, text TEXT, number INTEGER, is_text INTEGER NOT NULL);",
+                 nullptr, nullptr, nullptr);
+    openFailed = false;
+    return true;
+}
+
+void LocalPreferences::Close() {
+    if (db) sqlite3_close(db);
+    db = nullptr;
+    openFailed = false;
+}
+
+sqlite3* LocalPreferences::Db() {
+    if (!db && !openFailed) Open(Paths::PlayerDir() / "preferences.db");
+    return db;
+}
+
+bool LocalPreferences::Write(std::string_view key, std::string_view text, int64_t number, bool isText) {
+    sqlite3* d = Db();
+    if (!d) return false;
+    Statement s(d, "INSERT INTO prefs (key, text, number, is_text) VALUES (?1, ?2, ?3, ?4) "
+                   "ON CONFLICT(key) DO UPDATE SET text = ?2, number = ?3, is_text = ?4");
+    s.Bind(1, key);
+    if (isText) s.Bind(2, text);
+    else sqlite3_bind_null(s.stmt, 2);
+    sqlite3_bind_int64(s.stmt, 3, number);
+    sqlite3_bind_int(s.stmt, 4, isText ? 1 : 0);
+    if (sqlite3_step(s.stmt) != SQLITE_DONE) {
+        Log::Error("Cannot save preference {}: {}", key, sqlite3_errmsg(d));
+        return false;
+    }
+    return true;
+}
+
+int LocalPreferences::GetInt(std::string_view key, int defaultValue) {
+    sqlite3* d = Db();
+    if (!d) return defaultValue;
+    Statement s(d, "SELECT number FROM prefs WHERE key = ?1 AND is_text = 0");
+    s.Bind(1, key);
+    return sqlite3_step(s.stmt) == SQLITE_ROW ? sqlite3_column_int(s.stmt, 0) : defaultValue;
+}
+
+void LocalPreferences::SetInt(std::string_view key, int value) { Write(key, {}, value, false); }
+
+std::string LocalPreferences::GetString(std::string_view key, std::string_view defaultValue) {
+    sqlite3* d = Db();
+    if (!d) return std::string(defaultValue);
+    Statement s(d, "SELECT text FROM prefs WHERE key = ?1 AND is_text = 1");
+    s.Bind(1, key);
+    if (sqlite3_step(s.stmt) != SQLITE_ROW) return std::string(defaultValue);
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0))) : std::string();
+}
+
+void LocalPreferences::SetString(std::string_view key, std::string_view value) { Write(key, value, 0, true); }
+
+bool LocalPreferences::HasKey(std::string_view key) {
+    sqlite3* d = Db();
+    if (!d) return false;
+    Statement s(d, "SELECT 1 FROM prefs WHERE key = ?1");
+    s.Bind(1, key);
+    return sqlite3_step(s.stmt) == SQLITE_ROW;
+}
+
+void LocalPreferences::DeleteKey(std::string_view key) {
+    sqlite3* d = Db();
+    if (!d) return;
+    Statement s(d, "DELETE FROM prefs WHERE key = ?1");
+    s.Bind(1, key);
+    sqlite3_step(s.stmt);
+}
+
+void LocalPreferences::DeleteAll() {
+    if (sqlite3* d = Db()) sqlite3_exec(d, "DELETE FROM prefs", nullptr, nullptr, nullptr);
+}
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,78 @@
+// Behaviour attached to a GameObject. The scene calls the hooks in this order: Awake when the
+// object first becomes active, OnEnable each time the component becomes enabled on an active
+// object, Start once before its first Update, then per frame FixedUpdate (with trigger hooks after
+// each physics step), Update, LateUpdate; OnDisable when it stops being enabled and active, and
+// OnDestroy when it is destroyed, at the end of the frame. Subscriptions made through Listen end
+// with the component.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+
+#include <vector>
+
+namespace Zelmora::Engine {
+
+class GameObject;
+class Transform;
+class Collider;
+
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *owner; }
+    Transform& transform() const;
+
+    bool enabled() const { return enabledSelf; }
+    void SetEnabled(bool value);
+    // Enabled and on an object that is active in the hierarchy.
+    bool isActiveAndEnabled() const;
+
+    // Queues this component for destruction at the end of the frame.
+    void Destroy();
+
+    const LifeToken& lifeToken() const { return life; }
+
+    // Keeps a subscription for as long as the component lives.
+    template <typename... Args, typename F>
+    void Listen(Event<Args...>& event, F&& handler) {
+        subscriptions.push_back(event.Subscribe(std::forward<F>(handler)));
+    }
+
+    // Hooks.
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider& other) {}
+    virtual void OnTriggerExit(Collider& other) {}
+
+private:
+    friend class GameObject;
+    friend class SceneManager;
+
+    GameObject* owner = nullptr;
+    LifeToken life = MakeLifeToken();
+    std::vector<Subscription> subscriptions;
+    bool enabledSelf = true;
+    bool awoken = false;
+    bool started = false;
+    bool live = false;           // currently receiving per-frame hooks
+    bool destroyQueued = false;
+    int registryIndex = -1;
+};
+
+template <typename T>
+Handle<T> HandleOf(T* component) {
+    return component ? Handle<T>(component, component->lifeToken()) : Handle<T>();
+}
+
+}  // namespace Zelmora::Engine

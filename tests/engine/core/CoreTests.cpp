@@ -1,0 +1,104 @@
+#include "engine/core/Clock.h"
+#include "engine/core/Event.h"
+#include "engine/core/LocalPreferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <unistd.h>
+#include <set>
+
+using namespace Zelmora::Engine;
+
+TEST(Random, WholeNumbersExcludeTheUpperBoundFloatsReachBothEnds) {
+    Random::InitState(7);
+    std::set<int> seen;
+    for (int i = 0; i < 2000; ++i) seen.insert(Random::Range(-2, 3));
+    EXPECT_EQ(seen, (std::set<int>{-2, -1, 0, 1, 2}));
+    EXPECT_EQ(Random::Range(4, 4), 4);
+    float lo = 1, hi = 0;
+    for (int i = 0; i < 200000; ++i) {
+        const float f = Random::Range(0.0f, 1.0f);
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+        ASSERT_TRUE(f >= 0.0f && f <= 1.0f);
+    }
+    EXPECT_LT(lo, 1e-4f);
+    EXPECT_GT(hi, 1.0f - 1e-4f);
+}
+
+TEST(Random, SameSeedSameSequence) {
+    Random::InitState(42);
+    const int a = Random::Range(0, 1000000);
+    const float b = Random::Range(-5.0f, 5.0f);
+    Random::InitState(42);
+    EXPECT_EQ(Random::Range(0, 1000000), a);
+    EXPECT_EQ(Random::Range(-5.0f, 5.0f), b);
+}
+
+TEST(Clock, GameTimeFollowsTheSpeedFactorRealTimeDoesNot) {
+    Clock::Reset();
+    Clock::timeScale = 0.1f;
+    for (int i = 0; i < 60; ++i) Clock::BeginFrame(1.0f / 60.0f);
+    EXPECT_NEAR(Clock::time, 0.1, 1e-5);
+    EXPECT_NEAR(Clock::realTime, 1.0, 1e-5);
+    EXPECT_EQ(Clock::frameCount, 60);
+    Clock::BeginFrame(5.0f);  // a stall is clamped
+    EXPECT_FLOAT_EQ(Clock::unscaledDeltaTime, Clock::maximumDeltaTime);
+    Clock::Reset();
+}
+
+TEST(LocalPreferences, SurviveReopeningAndAnswerDefaultsForMissingKeys) {
+    const auto dir = std::filesystem::temp_directory_path() / ("prefs-test-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(LocalPreferences::Open(dir / "p.db"));
+    EXPECT_EQ(LocalPreferences::GetInt("music", 1), 1);
+    EXPECT_FALSE(LocalPreferences::HasKey("music"));
+    LocalPreferences::SetInt("music", 0);
+    LocalPreferences::SetString("LanguageSelected", "de'; DROP TABLE prefs; --");
+    LocalPreferences::Close();
+    ASSERT_TRUE(LocalPreferences::Open(dir / "p.db"));
+    EXPECT_EQ(LocalPreferences::GetInt("music", 1), 0);
+    EXPECT_EQ(LocalPreferences::GetString("LanguageSelected"), "de'; DROP TABLE prefs; --");
+    EXPECT_EQ(LocalPreferences::GetInt("LanguageSelected", 9), 9) << "a text is not an integer";
+    LocalPreferences::DeleteKey("music");
+    EXPECT_FALSE(LocalPreferences::HasKey("music"));
+    LocalPreferences::Close();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(Log, CaptureSeesEveryLevelAndRestoresThePreviousSink) {
+    {
+        LogCapture outer;
+        {
+            LogCapture inner;
+            Log::Warning("cannot open {}", "x.json");
+            EXPECT_TRUE(inner.Contains("cannot open x.json", LogLevel::Warning));
+            EXPECT_FALSE(inner.Contains("cannot open", LogLevel::Error));
+        }
+        Log::Error("after");
+        EXPECT_EQ(outer.Count(LogLevel::Error), 1);
+        EXPECT_FALSE(outer.Contains("cannot open"));
+    }
+}
+
+TEST(Event, HandlersMayUnsubscribeThemselvesWhileRaised) {
+    Event<int> e;
+    int a = 0, b = 0;
+    Subscription sa;
+    sa = e.Subscribe([&](int v) {
+        a += v;
+        sa.Cancel();
+    });
+    Subscription sb = e.Subscribe([&](int v) { b += v; });
+    e.Invoke(2);
+    e.Invoke(3);
+    EXPECT_EQ(a, 2);
+    EXPECT_EQ(b, 5);
+    sb = Subscription();
+    EXPECT_EQ(e.HandlerCount(), 0u);
+}
