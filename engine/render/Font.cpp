@@ -1,0 +1,261 @@
+#include "engine/render/Font.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/SpriteBatch.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+namespace Zelmora::Engine {
+
+namespace {
+
+constexpr int kPageSize = 1024;
+constexpr int kPadding = 1;
+constexpr int kLargestSize = 512;
+
+uint64_t GlyphKey(int pixelSize, char32_t codepoint) {
+    return (static_cast<uint64_t>(pixelSize) << 32) | static_cast<uint32_t>(codepoint);
+}
+
+int WholeSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kLargestSize); }
+
+}  // namespace
+
+std::string Font::FindSystemFont(std::string_view family) {
+    std::string found;
+    if (FcInit()) {
+        const std::string name(family);
+        if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()))) {
+            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcDefaultSubstitute(pattern);
+            FcResult result = FcResultNoMatch;
+            if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+                FcChar8* file = nullptr;
+                if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
+                    found = reinterpret_cast<const char*>(file);
+                FcPatternDestroy(match);
+            }
+            FcPatternDestroy(pattern);
+        }
+    }
+    std::error_code error;
+    if (found.empty() || !std::filesystem::exists(found, error)) {
+        Log::Warning("No system font found for {}; using {}", family, kFallbackPath);
+        return kFallbackPath;
+    }
+    return found;
+}
+
+std::unique_ptr<Font> Font::Open(const std::string& path) {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Error("Cannot start the font renderer: {}", TTF_GetError());
+        return nullptr;
+    }
+    std::unique_ptr<Font> font(new Font(path));
+    // Opening one size now tells at once whether the file is a font at all.
+    if (!font->Face(16)) return nullptr;
+    return font;
+}
+
+std::unique_ptr<Font> Font::OpenSystem(std::string_view family) { return Open(FindSystemFont(family)); }
+
+Font::~Font() {
+    ReleasePages();
+    for (auto& [size, face] : faces) TTF_CloseFont(face);
+}
+
+void Font::ReleasePages() {
+    for (Page& page : pages)
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    pages.clear();
+    glyphs.clear();
+}
+
+TTF_Font* Font::Face(int pixelSize) {
+    if (auto it = faces.find(pixelSize); it != faces.end()) return it->second;
+    TTF_Font* face = TTF_OpenFont(filePath.c_str(), pixelSize);
+    if (!face) {
+        Log::Error("Cannot open font {}: {}", filePath, TTF_GetError());
+        return nullptr;
+    }
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    TTF_SetFontKerning(face, 1);
+    faces.emplace(pixelSize, face);
+    return face;
+}
+
+float Font::LineHeight(float size) {
+    TTF_Font* face = Face(WholeSize(size));
+    return face ? TTF_FontLineSkip(face) * size / WholeSize(size) : 0.0f;
+}
+
+float Font::Ascent(float size) {
+    TTF_Font* face = Face(WholeSize(size));
+    return face ? TTF_FontAscent(face) * size / WholeSize(size) : 0.0f;
+}
+
+float Font::Descent(float size) {
+    TTF_Font* face = Face(WholeSize(size));
+    return face ? -TTF_FontDescent(face) * size / WholeSize(size) : 0.0f;
+}
+
+float Font::Advance(TTF_Font* face, int pixelSize, char32_t codepoint) {
+    const uint64_t key = GlyphKey(pixelSize, codepoint);
+    if (auto it = advances.find(key); it != advances.end()) return it->second;
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    if (TTF_GlyphMetrics32(face, codepoint, &minX, &maxX, &minY, &maxY, &advance) != 0) advance = 0;
+    advances.emplace(key, static_cast<float>(advance));
+    return static_cast<float>(advance);
+}
+
+float Font::MeasureAdvance(std::string_view utf8, float size) {
+    const int pixelSize = WholeSize(size);
+    TTF_Font* face = Face(pixelSize);
+    if (!face) return 0.0f;
+    float pen = 0.0f;
+    char32_t previous = 0;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c < 0x20) continue;  // control characters take no room; line breaks are the caller's
+        if (previous) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, previous, c));
+        pen += Advance(face, pixelSize, c);
+        previous = c;
+    }
+    return pen * size / pixelSize;
+}
+
+const Font::Glyph& Font::GlyphFor(SDL_Renderer* renderer, TTF_Font* face, int pixelSize, char32_t codepoint) {
+    const uint64_t key = GlyphKey(pixelSize, codepoint);
+    if (auto it = glyphs.find(key); it != glyphs.end()) return it->second;
+    Glyph& glyph = glyphs[key];
+
+    static const SDL_Color kWhite{255, 255, 255, 255};
+    SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, codepoint, kWhite);
+    if (!rendered) return glyph;  // nothing to draw, space for instance
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(rendered);
+    if (!rgba) return glyph;
+    const glm::ivec2 size(rgba->w, rgba->h);
+
+    std::optional<glm::ivec2> corner;
+    Page* page = nullptr;
+    for (Page& p : pages)
+        if ((corner = p.packer.Insert(size))) {
+            page = &p;
+            break;
+        }
+    if (!corner) {
+        SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+        if (!texture) {
+            Log::Error("Cannot create a glyph page: {}", SDL_GetError());
+            SDL_FreeSurface(rgba);
+            return glyph;
+        }
+        // Transparent white, so filtering at a glyph's edge fades its colour out, not to black.
+        const std::vector<uint32_t> blank(static_cast<size_t>(kPageSize) * kPageSize, SDL_SwapLE32(0x00FFFFFFu));
+        SDL_UpdateTexture(texture, nullptr, blank.data(), kPageSize * 4);
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+        pages.push_back({texture, RectPacker(kPageSize, kPageSize, kPadding), Sprite::NewTextureId()});
+        page = &pages.back();
+        corner = page->packer.Insert(size);
+    }
+    if (!corner) {
+        Log::Error("Glyph {} at {} px is larger than a glyph page", static_cast<uint32_t>(codepoint), pixelSize);
+        SDL_FreeSurface(rgba);
+        return glyph;
+    }
+    const SDL_Rect target{corner->x, corner->y, size.x, size.y};
+    SDL_UpdateTexture(page->texture, &target, rgba->pixels, rgba->pitch);
+    SDL_FreeSurface(rgba);
+
+    // SDL_ttf renders a glyph in a box that starts at the pen, or further left when the glyph
+    // reaches left of it, and spans the face's full height from the line's top.
+    int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+    TTF_GlyphMetrics32(face, codepoint, &minX, &maxX, &minY, &maxY, &advance);
+    glyph.offset = {static_cast<float>(std::min(0, minX)), 0.0f};
+    glyph.sprite.name = "glyph";
+    glyph.sprite.texture = page->texture;
+    glyph.sprite.textureId = page->textureId;
+    glyph.sprite.uvMin = glm::vec2(*corner) / static_cast<float>(kPageSize);
+    glyph.sprite.uvMax = glm::vec2(*corner + size) / static_cast<float>(kPageSize);
+    glyph.sprite.pixelSize = size;
+    glyph.sprite.pixelsPerUnit = 1.0f;
+    glyph.sprite.pivot = {0.0f, 1.0f};
+    glyph.drawable = true;
+    return glyph;
+}
+
+float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order) {
+    const int pixelSize = WholeSize(size);
+    TTF_Font* face = Face(pixelSize);
+    if (!face) return 0.0f;
+    SDL_Renderer* renderer = batch.sdlRenderer();
+    if (renderer != pagesRenderer) {
+        // Textures belong to one renderer; a font moved to another starts its cache afresh.
+        ReleasePages();
+        pagesRenderer = renderer;
+    }
+    const float scale = size / pixelSize;
+    // Whole pixels keep text at its natural size crisp; scaled text is smooth anyway.
+    const glm::vec2 origin = scale == 1.0f ? glm::round(topLeft) : topLeft;
+    float pen = 0.0f;
+    char32_t previous = 0;
+    for (char32_t c : DecodeUtf8(utf8)) {
+        if (c < 0x20) continue;
+        if (previous) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, previous, c));
+        if (renderer) {
+            const Glyph& glyph = GlyphFor(renderer, face, pixelSize, c);
+            if (glyph.drawable) {
+                const glm::vec2 a = origin + (glm::vec2(pen, 0.0f) + glyph.offset) * scale;
+                const glm::vec2 b = a + glm::vec2(glyph.sprite.pixelSize) * scale;
+                batch.DrawScreenQuad(glyph.sprite, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f),
+                                     glm::vec2(1.0f), color, order);
+            }
+        }
+        pen += Advance(face, pixelSize, c);
+        previous = c;
+    }
+    return pen * scale;
+}
+
+std::u32string Font::DecodeUtf8(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    const size_t n = utf8.size();
+    size_t i = 0;
+    while (i < n) {
+        const unsigned char lead = s[i];
+        int extra = 0;
+        char32_t c = 0;
+        if (lead < 0x80) { c = lead; }
+        else if ((lead & 0xE0) == 0xC0) { c = lead & 0x1F; extra = 1; }
+        else if ((lead & 0xF0) == 0xE0) { c = lead & 0x0F; extra = 2; }
+        else if ((lead & 0xF8) == 0xF0) { c = lead & 0x07; extra = 3; }
+        else { out.push_back(U'\uFFFD'); ++i; continue; }
+        bool valid = true;
+        for (int k = 1; k <= extra; ++k) {
+            if (i + k >= n || (s[i + k] & 0xC0) != 0x80) { valid = false; break; }
+            c = (c << 6) | (s[i + k] & 0x3F);
+        }
+        // Overlong forms and surrogates are not characters either.
+        static constexpr char32_t kMinimum[4] = {0, 0x80, 0x800, 0x10000};
+        if (!valid || c < kMinimum[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
+            out.push_back(U'\uFFFD');
+            ++i;
+            continue;
+        }
+        out.push_back(c);
+        i += extra + 1;
+    }
+    return out;
+}
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,189 @@
+#include "engine/render/SpriteBatch.h"
+
+#include <glm/common.hpp>
+#include <glm/trigonometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelmora::Engine {
+
+namespace {
+
+// Sorts by draw order first, then by texture; the submission index makes equal keys keep their
+// order without the cost of a stable sort.
+uint64_t SortKey(int order, int textureId) {
+    return (static_cast<uint64_t>(static_cast<uint32_t>(order) ^ 0x80000000u) << 32) | static_cast<uint32_t>(textureId);
+}
+
+SDL_Vertex Vertex(glm::vec2 p, SDL_Color c, float u, float v) { return {{p.x, p.y}, c, {u, v}}; }
+
+// The sprite's corners around its pivot, before rotation: left, right, bottom, top, in the
+// sprite's own units (y up).
+struct Extent {
+    float left, right, bottom, top;
+};
+Extent ExtentOf(const Sprite& sprite, glm::vec2 size) {
+    return {-sprite.pivot.x * size.x, (1.0f - sprite.pivot.x) * size.x, -sprite.pivot.y * size.y,
+            (1.0f - sprite.pivot.y) * size.y};
+}
+
+}  // namespace
+
+void SpriteBatch::Draw(const SpriteDraw& draw) {
+    if (draw.sprite) world.push_back(draw);
+}
+
+void SpriteBatch::DrawScreen(const SpriteDraw& draw) {
+    if (!draw.sprite) return;
+    const glm::vec2 size = glm::vec2(draw.sprite->pixelSize) * draw.scale;
+    const Extent e = ExtentOf(*draw.sprite, size);
+    // Screen y goes down: top is negative, and a counter-clockwise turn as seen negates the sine.
+    const glm::vec2 local[4] = {{e.left, -e.top}, {e.right, -e.top}, {e.right, -e.bottom}, {e.left, -e.bottom}};
+    const float radians = glm::radians(draw.rotation);
+    const float c = std::cos(radians), s = std::sin(radians);
+    std::array<glm::vec2, 4> corners;
+    for (int i = 0; i < 4; ++i)
+        corners[i] = draw.position + glm::vec2(local[i].x * c + local[i].y * s, -local[i].x * s + local[i].y * c);
+    DrawScreenQuad(*draw.sprite, corners, glm::vec2(0.0f), glm::vec2(1.0f), draw.tint, draw.order);
+}
+
+void SpriteBatch::DrawScreenQuad(const Sprite& sprite, const std::array<glm::vec2, 4>& corners, glm::vec2 uvMin,
+                                 glm::vec2 uvMax, Color tint, int order) {
+    const glm::vec2 span = sprite.uvMax - sprite.uvMin;
+    const glm::vec2 a = sprite.uvMin + span * uvMin, b = sprite.uvMin + span * uvMax;
+    const SDL_Color color = tint.ToBytes();
+    screen.push_back({&sprite, order, currentClip,
+                      {Vertex(corners[0], color, a.x, a.y), Vertex(corners[1], color, b.x, a.y),
+                       Vertex(corners[2], color, b.x, b.y), Vertex(corners[3], color, a.x, b.y)}});
+}
+
+void SpriteBatch::DrawScreenRect(const Sprite& sprite, const SDL_FRect& r, Color tint, int order) {
+    DrawScreenQuad(sprite, {glm::vec2(r.x, r.y), {r.x + r.w, r.y}, {r.x + r.w, r.y + r.h}, {r.x, r.y + r.h}},
+                   glm::vec2(0.0f), glm::vec2(1.0f), tint, order);
+}
+
+void SpriteBatch::SetScreenClip(const SDL_Rect* clip) {
+    if (!clip) {
+        currentClip = -1;
+        return;
+    }
+    clips.push_back(*clip);
+    currentClip = static_cast<int>(clips.size()) - 1;
+}
+
+void SpriteBatch::Clear() {
+    world.clear();
+    screen.clear();
+    clips.clear();
+    currentClip = -1;
+}
+
+void SpriteBatch::EmitQuad(const std::array<SDL_Vertex, 4>& quad) {
+    vertices.insert(vertices.end(), quad.begin(), quad.end());
+}
+
+void SpriteBatch::SubmitRun(SDL_Texture* texture) {
+    if (vertices.empty()) return;
+    const size_t quads = vertices.size() / 4;
+    // Every quad is the same two triangles, so the index list only ever grows.
+    for (size_t q = indices.size() / 6; q < quads; ++q) {
+        const int v = static_cast<int>(q * 4);
+        indices.insert(indices.end(), {v, v + 1, v + 2, v, v + 2, v + 3});
+    }
+    if (renderer)
+        SDL_RenderGeometry(renderer, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                           static_cast<int>(quads * 6));
+    ++stats.drawCalls;
+    vertices.clear();
+}
+
+void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
+    stats = {};
+    stats.submitted = static_cast<int>(world.size() + screen.size());
+
+    // World: place every sprite, drop those outside the view, then sort what is left.
+    const Rect view = camera.VisibleRect();
+    const float ppu = camera.PixelsPerUnit();
+    const glm::vec2 half = glm::vec2(camera.ViewportSize()) * 0.5f;
+    auto toScreen = [&](glm::vec2 p) {
+        return glm::vec2(half.x + (p.x - camera.position.x) * ppu, half.y - (p.y - camera.position.y) * ppu);
+    };
+    placed.clear();
+    keys.clear();
+    for (const SpriteDraw& d : world) {
+        const Sprite& sprite = *d.sprite;
+        const Extent e = ExtentOf(sprite, sprite.WorldSize() * d.scale);
+        std::array<glm::vec2, 4> corners;
+        if (d.rotation == 0.0f) {
+            corners = {d.position + glm::vec2(e.left, e.top), d.position + glm::vec2(e.right, e.top),
+                       d.position + glm::vec2(e.right, e.bottom), d.position + glm::vec2(e.left, e.bottom)};
+        } else {
+            const float radians = glm::radians(d.rotation);
+            const float c = std::cos(radians), s = std::sin(radians);
+            const glm::vec2 local[4] = {{e.left, e.top}, {e.right, e.top}, {e.right, e.bottom}, {e.left, e.bottom}};
+            for (int i = 0; i < 4; ++i)
+                corners[i] = d.position + glm::vec2(local[i].x * c - local[i].y * s, local[i].x * s + local[i].y * c);
+        }
+        if (culling == Culling::VisibleOnly) {
+            Rect bounds{corners[0], corners[0]};
+            for (const glm::vec2& p : corners) {
+                bounds.min = glm::min(bounds.min, p);
+                bounds.max = glm::max(bounds.max, p);
+            }
+            if (!view.Overlaps(bounds)) {
+                ++stats.culled;
+                continue;
+            }
+        }
+        const SDL_Color color = d.tint.ToBytes();
+        keys.emplace_back(SortKey(d.order, sprite.textureId), static_cast<uint32_t>(placed.size()));
+        placed.push_back({sprite.texture, sprite.textureId,
+                          {Vertex(toScreen(corners[0]), color, sprite.uvMin.x, sprite.uvMin.y),
+                           Vertex(toScreen(corners[1]), color, sprite.uvMax.x, sprite.uvMin.y),
+                           Vertex(toScreen(corners[2]), color, sprite.uvMax.x, sprite.uvMax.y),
+                           Vertex(toScreen(corners[3]), color, sprite.uvMin.x, sprite.uvMax.y)}});
+    }
+    std::sort(keys.begin(), keys.end());
+    // Runs break on the texture id rather than the handle, so a headless batch without textures
+    // counts the same calls a real one makes.
+    SDL_Texture* runTexture = nullptr;
+    int runId = -1;
+    for (const auto& [key, index] : keys) {
+        const Placed& item = placed[index];
+        if (item.textureId != runId) {
+            SubmitRun(runTexture);
+            runTexture = item.texture;
+            runId = item.textureId;
+        }
+        EmitQuad(item.quad);
+    }
+    SubmitRun(runTexture);
+    stats.drawn = static_cast<int>(keys.size());
+
+    // Screen: the canvas over the world, in draw order and then as submitted.
+    keys.clear();
+    for (uint32_t i = 0; i < screen.size(); ++i) keys.emplace_back(SortKey(screen[i].order, 0), i);
+    std::sort(keys.begin(), keys.end());
+    runTexture = nullptr;
+    runId = -1;
+    int runClip = -1;
+    for (const auto& [key, index] : keys) {
+        const ScreenItem& item = screen[index];
+        if (item.sprite->textureId != runId || item.clip != runClip) {
+            SubmitRun(runTexture);
+            if (item.clip != runClip && renderer) SDL_RenderSetClipRect(renderer, item.clip >= 0 ? &clips[item.clip] : nullptr);
+            runTexture = item.sprite->texture;
+            runId = item.sprite->textureId;
+            runClip = item.clip;
+        }
+        EmitQuad(item.vertices);
+    }
+    SubmitRun(runTexture);
+    if (runClip >= 0 && renderer) SDL_RenderSetClipRect(renderer, nullptr);
+    stats.drawn += static_cast<int>(screen.size());
+
+    Clear();
+}
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,99 @@
+// Collects the sprites of a frame and draws them in as few SDL_RenderGeometry calls as it can.
+// World sprites are sorted by draw order, then by texture (so one atlas is one call), keeping the
+// order of submission among equals; only those whose bounds meet the camera's view are drawn.
+// Screen sprites (the interface canvas) come after the whole world, in draw order and then in
+// submission order, since the canvas draws its hierarchy front to back as submitted.
+//
+// The frame's render phase submits, then calls Flush once. Without a renderer Flush still culls,
+// sorts and counts, which is all a headless run needs.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "engine/render/OrthographicCamera.h"
+#include "engine/render/Sprite.h"
+
+#include <SDL2/SDL_rect.h>
+#include <SDL2/SDL_render.h>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Zelmora::Engine {
+
+struct SpriteDraw {
+    const Sprite* sprite = nullptr;
+    glm::vec2 position{0.0f};   // world units, or pixels for screen sprites
+    float rotation = 0.0f;      // degrees, counter-clockwise as seen
+    glm::vec2 scale{1.0f};
+    Color tint = Color::White();
+    int order = 0;              // higher draws later, on top
+};
+
+class SpriteBatch {
+public:
+    enum class Culling { VisibleOnly, Everything };
+
+    struct Stats {
+        int submitted = 0;
+        int drawn = 0;
+        int culled = 0;
+        int drawCalls = 0;
+    };
+
+    explicit SpriteBatch(SDL_Renderer* renderer = nullptr) : renderer(renderer) {}
+
+    SDL_Renderer* sdlRenderer() const { return renderer; }
+
+    // A sprite in the world, sized by its pixels per unit.
+    void Draw(const SpriteDraw& draw);
+    // A sprite on the screen at a pixel position, one sprite pixel to one screen pixel at scale 1.
+    void DrawScreen(const SpriteDraw& draw);
+    // Any quad on the screen: corners in pixels (top-left, top-right, bottom-right, bottom-left),
+    // showing the part of the sprite between uvMin and uvMax (0..1 across the sprite, top-left
+    // origin). Images with a fill amount, sliced frames and glyphs are drawn this way.
+    void DrawScreenQuad(const Sprite& sprite, const std::array<glm::vec2, 4>& corners, glm::vec2 uvMin,
+                        glm::vec2 uvMax, Color tint, int order);
+    void DrawScreenRect(const Sprite& sprite, const SDL_FRect& rect, Color tint, int order);
+    // Screen sprites submitted from now on are clipped to this rectangle (pixels); null ends it.
+    void SetScreenClip(const SDL_Rect* clip);
+
+    // Draws the world through the camera, then the screen sprites, and empties the batch.
+    void Flush(const OrthographicCamera& camera, Culling culling = Culling::VisibleOnly);
+    // Forgets what was submitted without drawing it.
+    void Clear();
+
+    const Stats& LastStats() const { return stats; }
+
+private:
+    struct ScreenItem {
+        const Sprite* sprite;
+        int order;
+        int clip;  // index into clips, or -1
+        std::array<SDL_Vertex, 4> vertices;
+    };
+    void EmitQuad(const std::array<SDL_Vertex, 4>& quad);
+    void SubmitRun(SDL_Texture* texture);
+
+    SDL_Renderer* renderer;
+    std::vector<SpriteDraw> world;
+    std::vector<ScreenItem> screen;
+    std::vector<SDL_Rect> clips;
+    int currentClip = -1;
+
+    struct Placed {
+        SDL_Texture* texture;
+        int textureId;
+        std::array<SDL_Vertex, 4> quad;
+    };
+
+    // Reused from frame to frame so a steady scene allocates nothing.
+    std::vector<Placed> placed;
+    std::vector<std::pair<uint64_t, uint32_t>> keys;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    Stats stats;
+};
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,174 @@
+#include "engine/render/SpriteLibrary.h"
+
+#include "engine/core/Log.h"
+#include "engine/render/RectPacker.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+namespace Zelmora::Engine {
+
+SpriteLibrary::SpriteLibrary() {
+    // One world unit across, so a missing sprite still shows up at a sensible size.
+    Register({kPlaceholderName, {32, 32}, 32.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color::Magenta()); }});
+    Register({kWhiteName, {8, 8}, 8.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color::White()); }});
+}
+
+SpriteLibrary::~SpriteLibrary() { ReleasePages(); }
+
+void SpriteLibrary::ReleasePages() {
+    for (Page& page : pages)
+        if (page.texture) SDL_DestroyTexture(page.texture);
+    pages.clear();
+}
+
+void SpriteLibrary::Register(Source source) {
+    std::string name = source.name;
+    sources.insert_or_assign(std::move(name), std::move(source));
+}
+
+void SpriteLibrary::RegisterImage(std::string name, Image image, float pixelsPerUnit, glm::vec2 pivot) {
+    const glm::ivec2 size(image.width(), image.height());
+    Register({std::move(name), size, pixelsPerUnit, pivot,
+              [picture = std::move(image)](Painter& p) { p.target().Blit(picture, 0, 0); }});
+}
+
+bool SpriteLibrary::RegisterPng(std::string name, const std::string& path, float pixelsPerUnit, glm::vec2 pivot) {
+    auto image = Image::LoadPng(path);
+    if (!image) return false;
+    RegisterImage(std::move(name), std::move(*image), pixelsPerUnit, pivot);
+    return true;
+}
+
+bool SpriteLibrary::IsRegistered(std::string_view name) const { return sources.find(name) != sources.end(); }
+
+bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
+    ReleasePages();
+    sprites.clear();
+    builtPageSize = pageSize;
+    bool complete = true;
+
+    struct Raster {
+        const Source* source;
+        Image image;
+    };
+    std::vector<Raster> rasters;
+    rasters.reserve(sources.size());
+    for (const auto& [name, source] : sources) {
+        if (source.size.x <= 0 || source.size.y <= 0) {
+            Log::Error("Sprite {} has no size and is left out", name);
+            complete = false;
+            continue;
+        }
+        Image image(source.size.x, source.size.y);
+        if (source.draw) {
+            Painter painter(image);
+            source.draw(painter);
+        }
+        image.BleedIntoTransparent();
+        rasters.push_back({&source, std::move(image)});
+    }
+    // Tallest first packs shelves tightly; names break ties so every run packs alike.
+    std::stable_sort(rasters.begin(), rasters.end(), [](const Raster& a, const Raster& b) {
+        return a.image.height() > b.image.height();
+    });
+
+    std::vector<RectPacker> packers;
+    for (Raster& raster : rasters) {
+        const glm::ivec2 size(raster.image.width(), raster.image.height());
+        std::optional<glm::ivec2> corner;
+        int page = 0;
+        for (; page < static_cast<int>(packers.size()) && !corner; ++page) corner = packers[page].Insert(size);
+        if (corner) {
+            --page;
+        } else {
+            packers.emplace_back(pageSize, pageSize, padding);
+            corner = packers.back().Insert(size);
+            page = static_cast<int>(packers.size()) - 1;
+            if (!corner) {
+                packers.pop_back();
+                Log::Error("Sprite {} ({}x{}) does not fit an atlas page of {}", raster.source->name, size.x, size.y, pageSize);
+                complete = false;
+                continue;
+            }
+            pages.push_back({Image(pageSize, pageSize), nullptr, Sprite::NewTextureId()});
+        }
+        Page& target = pages[page];
+        target.pixels.Blit(raster.image, corner->x, corner->y);
+        target.pixels.Extrude(corner->x, corner->y, size.x, size.y, padding);
+
+        const Source& source = *raster.source;
+        Built built;
+        built.placement = {page, {corner->x, corner->y, size.x, size.y}};
+        built.sprite.name = source.name;
+        built.sprite.textureId = target.textureId;
+        built.sprite.uvMin = glm::vec2(*corner) / static_cast<float>(pageSize);
+        built.sprite.uvMax = glm::vec2(*corner + size) / static_cast<float>(pageSize);
+        built.sprite.pixelSize = size;
+        built.sprite.pixelsPerUnit = source.pixelsPerUnit > 0.0f ? source.pixelsPerUnit : 1.0f;
+        built.sprite.pivot = source.pivot;
+        sprites.insert_or_assign(source.name, std::move(built));
+    }
+
+    if (renderer) {
+        for (Page& page : pages) {
+            page.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize, pageSize);
+            if (!page.texture) {
+                Log::Error("Cannot create an atlas texture: {}", SDL_GetError());
+                complete = false;
+                continue;
+            }
+            SDL_UpdateTexture(page.texture, nullptr, page.pixels.data(), page.pixels.pitch());
+            SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
+            page.pixels = Image();
+        }
+        for (auto& [name, built] : sprites) built.sprite.texture = pages[built.placement.page].texture;
+    }
+    return complete;
+}
+
+const Sprite* SpriteLibrary::Find(std::string_view name) const {
+    auto it = sprites.find(name);
+    if (it == sprites.end()) {
+        Log::Warning("Sprite not found: {}", name);
+        return nullptr;
+    }
+    return &it->second.sprite;
+}
+
+const Sprite& SpriteLibrary::FindOrPlaceholder(std::string_view name) const {
+    const Sprite* sprite = Find(name);
+    return sprite ? *sprite : Placeholder();
+}
+
+const Sprite& SpriteLibrary::Placeholder() const {
+    // Built in by the constructor and small enough for any page, so only a library that was
+    // never built lacks it; that is a programming error caught on the first frame.
+    static const Sprite unbuilt{kPlaceholderName};
+    auto it = sprites.find(kPlaceholderName);
+    return it == sprites.end() ? unbuilt : it->second.sprite;
+}
+
+const Sprite& SpriteLibrary::White() const {
+    auto it = sprites.find(kWhiteName);
+    return it == sprites.end() ? Placeholder() : it->second.sprite;
+}
+
+std::optional<SpriteLibrary::Placement> SpriteLibrary::PlacementOf(std::string_view name) const {
+    auto it = sprites.find(name);
+    if (it == sprites.end()) return std::nullopt;
+    return it->second.placement;
+}
+
+const Image* SpriteLibrary::PageImage(int page) const {
+    if (page < 0 || page >= pageCount() || pages[page].pixels.empty()) return nullptr;
+    return &pages[page].pixels;
+}
+
+SDL_Texture* SpriteLibrary::PageTexture(int page) const {
+    return page >= 0 && page < pageCount() ? pages[page].texture : nullptr;
+}
+
+}  // namespace Zelmora::Engine

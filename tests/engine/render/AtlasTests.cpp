@@ -1,0 +1,154 @@
+#include "engine/core/Log.h"
+#include "engine/render/RectPacker.h"
+#include "engine/render/SpriteLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace Zelmora::Engine {
+namespace {
+
+bool Overlap(const SDL_Rect& a, const SDL_Rect& b, int gap) {
+    return a.x < b.x + b.w + gap && b.x < a.x + a.w + gap && a.y < b.y + b.h + gap && b.y < a.y + a.h + gap;
+}
+
+// Registers `count` sources of sizes spread by a simple sequence, each filled with its own
+// colour so a test can also tell from the page pixels that nothing was drawn over.
+void RegisterMany(SpriteLibrary& library, int count, int largest) {
+    for (int i = 0; i < count; ++i) {
+        const glm::ivec2 size(4 + (i * 37) % largest, 4 + (i * 53) % largest);
+        const Color color = Color::Bytes(static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7), 200);
+        library.Register({"item" + std::to_string(i), size, 32.0f, glm::vec2(0.5f),
+                          [color](Painter& p) { p.Clear(color); }});
+    }
+}
+
+TEST(RectPacker, PlacesWithinThePageAndRefusesWhatDoesNotFit) {
+    RectPacker packer(64, 64, 2);
+    EXPECT_FALSE(packer.Insert({61, 10}));  // 61 + 2 * 2 padding is wider than the page
+    EXPECT_FALSE(packer.Insert({0, 5}));
+    const auto a = packer.Insert({60, 20});
+    ASSERT_TRUE(a);
+    EXPECT_EQ(*a, glm::ivec2(2, 2));
+    const auto b = packer.Insert({60, 36});
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->y, 2 + 20 + 2 + 2);
+    EXPECT_FALSE(packer.Insert({10, 10}));  // the page is full now
+}
+
+struct PackCase {
+    int count;
+    int largest;
+    int pageSize;
+    int padding;
+};
+
+class AtlasPacking : public ::testing::TestWithParam<PackCase> {};
+
+TEST_P(AtlasPacking, EverySourceIsPlacedInsideAPageWithoutOverlap) {
+    const PackCase c = GetParam();
+    SpriteLibrary library;
+    RegisterMany(library, c.count, c.largest);
+    ASSERT_TRUE(library.Build(nullptr, c.pageSize, c.padding));
+
+    std::vector<std::pair<int, SDL_Rect>> placed;
+    for (int i = 0; i < c.count; ++i) {
+        const auto placement = library.PlacementOf("item" + std::to_string(i));
+        ASSERT_TRUE(placement) << i;
+        const SDL_Rect r = placement->rect;
+        EXPECT_GE(r.x, c.padding);
+        EXPECT_GE(r.y, c.padding);
+        EXPECT_LE(r.x + r.w + c.padding, c.pageSize);
+        EXPECT_LE(r.y + r.h + c.padding, c.pageSize);
+        for (const auto& [page, other] : placed) {
+            if (page == placement->page) {
+                EXPECT_FALSE(Overlap(r, other, 2 * c.padding)) << i;
+            }
+        }
+        placed.emplace_back(placement->page, r);
+
+        // The page holds this source's colour all over its rectangle.
+        const Image* pixels = library.PageImage(placement->page);
+        ASSERT_NE(pixels, nullptr);
+        for (glm::ivec2 p : {glm::ivec2(r.x, r.y), glm::ivec2(r.x + r.w - 1, r.y + r.h - 1)})
+            EXPECT_EQ(pixels->GetPixel(p.x, p.y).r, static_cast<uint8_t>(i)) << i;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, AtlasPacking,
+                         ::testing::Values(PackCase{40, 60, 512, 2},     // one page
+                                           PackCase{200, 120, 512, 2},   // several pages
+                                           PackCase{300, 16, 256, 0},    // tight, no padding
+                                           PackCase{12, 240, 256, 3}));  // a page each, nearly
+
+TEST(SpriteLibrary, SpritesKnowTheirSizeUvAndPivot) {
+    SpriteLibrary library;
+    library.Register({"segment", {128, 64}, 64.0f, {0.25f, 0.0f}, [](Painter& p) { p.FillCircle(p.Center(), 30, Color::White()); }});
+    ASSERT_TRUE(library.Build(nullptr, 512, 2));
+    const Sprite* sprite = library.Find("segment");
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->pixelSize, glm::ivec2(128, 64));
+    EXPECT_EQ(sprite->WorldSize(), glm::vec2(2.0f, 1.0f));
+    EXPECT_EQ(sprite->pivot, glm::vec2(0.25f, 0.0f));
+    const SDL_Rect r = library.PlacementOf("segment")->rect;
+    EXPECT_FLOAT_EQ(sprite->uvMin.x * 512, static_cast<float>(r.x));
+    EXPECT_FLOAT_EQ(sprite->uvMax.y * 512, static_cast<float>(r.y + r.h));
+}
+
+TEST(SpriteLibrary, EdgesAreRepeatedIntoThePadding) {
+    // An opaque tile sampled with filtering at its border must not fade into its neighbour.
+    SpriteLibrary library;
+    library.Register({"tile", {16, 16}, 16.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color(0, 1, 0, 1)); }});
+    ASSERT_TRUE(library.Build(nullptr, 64, 2));
+    const SDL_Rect r = library.PlacementOf("tile")->rect;
+    const Image& page = *library.PageImage(library.PlacementOf("tile")->page);
+    for (glm::ivec2 p : {glm::ivec2(r.x - 1, r.y), glm::ivec2(r.x + r.w, r.y + r.h), glm::ivec2(r.x - 2, r.y - 2)}) {
+        EXPECT_EQ(page.GetPixel(p.x, p.y).g, 255);
+        EXPECT_EQ(page.GetPixel(p.x, p.y).a, 255);
+    }
+}
+
+TEST(SpriteLibrary, MissingSpriteLogsOneLineAndAnswersNothing) {
+    SpriteLibrary library;
+    ASSERT_TRUE(library.Build(nullptr, 256, 2));
+    LogCapture log;
+    EXPECT_EQ(library.Find("no such skin"), nullptr);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_TRUE(log.Contains("no such skin"));
+
+    // The placeholder is there to draw instead, and it is loud magenta.
+    const Sprite& fallback = library.FindOrPlaceholder("no such skin");
+    EXPECT_EQ(&fallback, &library.Placeholder());
+    const auto placement = library.PlacementOf(SpriteLibrary::kPlaceholderName);
+    ASSERT_TRUE(placement);
+    const SDL_Color c = library.PageImage(placement->page)->GetPixel(placement->rect.x + 4, placement->rect.y + 4);
+    EXPECT_EQ(c.r, 255);
+    EXPECT_EQ(c.g, 0);
+    EXPECT_EQ(c.b, 255);
+}
+
+TEST(SpriteLibrary, LaterRegistrationReplacesAndOversizedSourceIsLeftOut) {
+    SpriteLibrary library;
+    library.Register({"food", {8, 8}, 8.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color(1, 0, 0)); }});
+    library.Register({"food", {12, 12}, 8.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color(0, 0, 1)); }});
+    library.Register({"floor", {300, 300}, 8.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color::White()); }});
+    LogCapture log;
+    EXPECT_FALSE(library.Build(nullptr, 256, 2));
+    EXPECT_TRUE(log.Contains("floor"));
+    EXPECT_EQ(library.Find("food")->pixelSize, glm::ivec2(12, 12));
+    EXPECT_EQ(library.Find("floor"), nullptr);
+    EXPECT_NE(library.Find(SpriteLibrary::kWhiteName), nullptr);
+}
+
+TEST(SpriteLibrary, UnreadablePngLogsAndRegistersNothing) {
+    SpriteLibrary library;
+    LogCapture log;
+    EXPECT_FALSE(library.RegisterPng("ghost", "/nonexistent/ghost.png", 32.0f));
+    EXPECT_EQ(log.Count(LogLevel::Error), 1);
+    EXPECT_FALSE(library.IsRegistered("ghost"));
+}
+
+}  // namespace
+}  // namespace Zelmora::Engine

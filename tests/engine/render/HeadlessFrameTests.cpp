@@ -1,0 +1,145 @@
+#include "engine/core/Log.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace Zelmora::Engine {
+namespace {
+
+// A real frame on the headless path: a hidden window, the software renderer, read back before
+// presenting. 320 x 180 pixels looking at 10 world units of height: 18 pixels per unit.
+class HeadlessFrame : public ::testing::Test {
+protected:
+    void SetUp() override {
+        RenderDeviceOptions options;
+        options.headless = true;
+        options.size = {320, 180};
+        ASSERT_TRUE(device.Open(options));
+        library.Register({"disc", {32, 32}, 32.0f, glm::vec2(0.5f),
+                          [](Painter& p) { p.FillCircle(p.Center(), 15.5f, Color::Hex(0xE02020)); }});
+        ASSERT_TRUE(library.Build(device.sdlRenderer(), 256, 2));
+        batch = std::make_unique<SpriteBatch>(device.sdlRenderer());
+        camera.orthographicSize = 5.0f;
+        camera.SetViewportSize(device.DrawableSize());
+        folder = std::filesystem::temp_directory_path() / ("squirmix-render-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    void DrawScene() {
+        device.BeginFrame(Color::Black());
+        // Red disc at the left; blue square at the right, twice the white sprite's unit size.
+        batch->Draw({&library.FindOrPlaceholder("disc"), {-4, 0}, 0, glm::vec2(1), Color::White(), 0});
+        batch->Draw({&library.White(), {4, 0}, 0, glm::vec2(2), Color(0, 0, 1), 0});
+        // At the centre a red disc above a green square though submitted first: order wins.
+        batch->Draw({&library.FindOrPlaceholder("disc"), {0, 0}, 0, glm::vec2(1), Color::White(), 2});
+        batch->Draw({&library.White(), {0, 0}, 0, glm::vec2(3), Color(0, 1, 0), 1});
+        // Half-transparent white over the black background, near the bottom.
+        batch->Draw({&library.White(), {0, -4}, 0, glm::vec2(1), Color(1, 1, 1, 0.5f), 0});
+        // A world sprite at the top-left, covered by the canvas though its order is higher.
+        batch->Draw({&library.White(), camera.ScreenToWorld({25, 20}), 0, glm::vec2(1), Color(0, 1, 1), 100});
+        batch->DrawScreenRect(library.White(), {10, 10, 30, 20}, Color(1, 1, 0), -100);
+        batch->Flush(camera);
+    }
+
+    static void ExpectColor(const Image& image, glm::ivec2 at, SDL_Color want, int tolerance = 2) {
+        const SDL_Color got = image.GetPixel(at.x, at.y);
+        EXPECT_NEAR(got.r, want.r, tolerance) << "at " << at.x << "," << at.y;
+        EXPECT_NEAR(got.g, want.g, tolerance) << "at " << at.x << "," << at.y;
+        EXPECT_NEAR(got.b, want.b, tolerance) << "at " << at.x << "," << at.y;
+    }
+
+    RenderDevice device;
+    SpriteLibrary library;
+    std::unique_ptr<SpriteBatch> batch;
+    OrthographicCamera camera;
+    std::filesystem::path folder;
+};
+
+TEST_F(HeadlessFrame, ScreenshotShowsTheSpritesWhereTheyWereDrawn) {
+    DrawScene();
+    const std::string path = (folder / "frame.png").string();
+    ASSERT_TRUE(device.SaveScreenshot(path));
+    device.Present();
+    auto image = Image::LoadPng(path);
+    ASSERT_TRUE(image);
+    ASSERT_EQ(image->width(), 320);
+    ASSERT_EQ(image->height(), 180);
+
+    const glm::ivec2 disc = glm::ivec2(camera.WorldToScreen({-4, 0}));
+    const glm::ivec2 square = glm::ivec2(camera.WorldToScreen({4, 0}));
+    ExpectColor(*image, disc, {0xE0, 0x20, 0x20, 255});
+    ExpectColor(*image, disc + glm::ivec2(12, 0), {0, 0, 0, 255});      // beyond the disc's 9 px radius
+    ExpectColor(*image, square + glm::ivec2(15, -15), {0, 0, 255, 255}); // inside its 36 px
+    ExpectColor(*image, square + glm::ivec2(20, 0), {0, 0, 0, 255});
+    ExpectColor(*image, {160, 90}, {0xE0, 0x20, 0x20, 255});
+    ExpectColor(*image, {160 + 20, 90 + 20}, {0, 255, 0, 255});
+    ExpectColor(*image, glm::ivec2(camera.WorldToScreen({0, -4})), {128, 128, 128, 255}, 3);
+    ExpectColor(*image, {25, 20}, {255, 255, 0, 255});
+
+    // The disc's rim is antialiased: some pixel along its edge is neither red nor black.
+    bool blended = false;
+    for (int dx = 6; dx <= 10; ++dx) {
+        const SDL_Color c = image->GetPixel(disc.x + dx, disc.y);
+        blended |= c.r > 30 && c.r < 200;
+    }
+    EXPECT_TRUE(blended);
+}
+
+TEST_F(HeadlessFrame, SameSceneSamePixelsAndEnlargedScreenshots) {
+    DrawScene();
+    auto first = device.ReadPixels();
+    device.Present();
+    DrawScene();
+    auto second = device.ReadPixels();
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(std::equal(first->data(), first->data() + first->pitch() * first->height(), second->data()));
+
+    const std::string path = (folder / "large.png").string();
+    ASSERT_TRUE(device.SaveScreenshot(path, 2));
+    auto large = Image::LoadPng(path);
+    ASSERT_TRUE(large);
+    EXPECT_EQ(large->width(), 640);
+    ExpectColor(*large, {50, 40}, {255, 255, 0, 255});
+}
+
+TEST_F(HeadlessFrame, TextLandsWhereItWasMeasured) {
+    auto font = Font::OpenSystem();
+    ASSERT_TRUE(font);
+    device.BeginFrame(Color::Black());
+    const glm::vec2 at(40, 100);
+    const float advance = font->Draw(*batch, "Worm", at, 24, Color::White(), 0);
+    batch->Flush(camera);
+    auto image = device.ReadPixels();
+    ASSERT_TRUE(image);
+    EXPECT_FLOAT_EQ(advance, font->MeasureAdvance("Worm", 24));
+
+    // The lit pixels span about the measured advance, between the line's top and bottom.
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = 0; y < image->height(); ++y)
+        for (int x = 0; x < image->width(); ++x)
+            if (image->GetPixel(x, y).r > 128) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0);
+    EXPECT_NEAR(left, at.x, 3);
+    EXPECT_NEAR(right + 1, at.x + advance, 4);
+    EXPECT_GE(top, at.y);
+    EXPECT_LE(bottom, at.y + font->Ascent(24) + 1);  // no descenders in "Worm"
+    EXPECT_GT(bottom - top, 12);
+}
+
+}  // namespace
+}  // namespace Zelmora::Engine
