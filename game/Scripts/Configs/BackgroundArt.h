@@ -1,0 +1,19 @@
+// An arena floor, as a description our painter turns into a repeating texture: the base colour
+// with a pattern in `patternColor`, one pattern tile every `tileSize` world units. It is what a
+// background's `backgroundTexture` (the arena floor and the customise preview) and its
+// `previewSprite` (the list cell) hold.
+#pragma once
+
+#include "engine/render/Color.h"
+#include "game/Scripts/Configs/ArtKinds.h"
+
+namespace Zelmora::Game {
+
+struct BackgroundArt {
+    Engine::Color baseColor = Engine::Color::Hex(0x2E7D32);
+    Engine::Color patternColor = Engine::Color::Hex(0x388E3C);
+    BackgroundPattern pattern = BackgroundPattern::Plain;
+    float tileSize = 4.0f;
+};
+
+}  // namespace Zelmora::Game

@@ -1,0 +1,28 @@
+// A table of enumeration value names in value order, for the small enumerations the catalogue
+// owns (special unlock routes, art kinds). The shared enumerations have their own in Enums.cpp.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace Zelmora::Game {
+
+template <typename E, std::size_t N>
+struct KindNames {
+    std::array<std::string_view, N> names;
+
+    // "" for a value outside the enumeration.
+    constexpr std::string_view Name(E v) const {
+        const auto at = static_cast<std::size_t>(v);
+        return at < N ? names[at] : std::string_view{};
+    }
+    constexpr std::optional<E> Find(std::string_view name) const {
+        for (std::size_t at = 0; at < N; ++at)
+            if (names[at] == name) return static_cast<E>(at);
+        return std::nullopt;
+    }
+};
+
+}  // namespace Zelmora::Game
