@@ -85,7 +85,9 @@ void AudioDevice::Update(float realSeconds) {
         if (!slot.inUse) continue;
         if (slot.fading) {
             slot.fadeElapsed += realSeconds;
-            if (slot.fadeElapsed >= slot.fadeDuration) {
+            // Frame times add up with rounding; a fade of one second over sixty frames of a
+            // sixtieth must end on the sixtieth frame, not one later.
+            if (slot.fadeElapsed >= slot.fadeDuration - 1e-5f) {
                 slot.fading = false;
                 ApplyVolume(static_cast<int>(i), slot.fadeTo);
             } else {
