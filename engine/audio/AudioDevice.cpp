@@ -99,7 +99,7 @@ void AudioDevice::Update(float realSeconds) {
             const double length = slot.clip->Length();
             slot.position += realSeconds;
             if (slot.position >= length) {
-                if (slot.loop) {
+                if (slot.playingLooped) {
                     slot.position = std::fmod(slot.position, length);
                 } else {
                     slot.playing = false;
@@ -139,6 +139,7 @@ void AudioDevice::Play(int index) {
     if (!slot->clip) slot->clip = AudioClip::Silence();
     slot->position = 0.0;
     slot->playing = !slot->clip->IsEmpty();
+    slot->playingLooped = slot->loop;
     if (slot->playing) backend->Play(index, slot->clip, slot->loop);
     else backend->Stop(index);
 }

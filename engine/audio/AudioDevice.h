@@ -61,6 +61,7 @@ private:
         float volume = 1.0f;
         bool loop = false;
         bool playing = false;
+        bool playingLooped = false;  // the loop flag as it was at Play, which is what the mixer follows
         double position = 0.0;
         bool fading = false;
         float fadeFrom = 0.0f;
