@@ -32,7 +32,6 @@ public:
 
     std::string_view DriverName() const { return backend->Name(); }
     bool IsSilent() const { return DriverName() == "silent"; }
-    AudioBackend& Backend() { return *backend; }
 
     // A channel of one's own, full volume, not looping, until the channel is destroyed.
     AudioChannel CreateChannel();

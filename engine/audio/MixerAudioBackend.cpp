@@ -78,8 +78,4 @@ void MixerAudioBackend::SetVolume(int channel, float volume) {
     Mix_Volume(channel, static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)));
 }
 
-bool MixerAudioBackend::IsMixing(int channel) const {
-    return channel >= 0 && channel < channels && Mix_Playing(channel) != 0;
-}
-
 }  // namespace Zelmora::Engine

@@ -29,9 +29,6 @@ public:
     void Stop(int channel) override;
     void SetVolume(int channel, float volume) override;
 
-    // Whether the mixer itself is playing on the channel; for tests of this backend.
-    bool IsMixing(int channel) const;
-
 private:
     MixerAudioBackend() = default;
 
