@@ -9,6 +9,12 @@
 
 namespace Zelmora::Engine {
 
+namespace {
+// Summed frame times fall a hair short of round numbers (sixty frames of 1/60 s in floats), so a
+// life or an emission within a tenth of a millisecond of its end ends now, not a frame late.
+constexpr float kTimeSlack = 1e-4f;
+}  // namespace
+
 ParticleEmitter::ParticleEmitter(ParticleSettings settings, const Sprite* sprite, uint32_t seed)
     : settings(settings), sprite(sprite), randomState(seed ? seed : 0x9E3779B9u) {}
 
@@ -61,7 +67,7 @@ void ParticleEmitter::Update(float dt) {
         p.position += p.velocity * dt;
         p.rotation += p.spin * dt;
     }
-    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime; });
+    std::erase_if(particles, [](const Particle& p) { return p.age >= p.lifetime - kTimeSlack; });
 
     if (!emitting) return;
     // Emission stops exactly at the duration, so a frame that crosses it emits only its share.
@@ -69,7 +75,7 @@ void ParticleEmitter::Update(float dt) {
     if (settings.duration > 0.0f) {
         emitTime = std::min(dt, std::max(0.0f, settings.duration - emittedFor));
         emittedFor += dt;
-        if (emittedFor >= settings.duration) emitting = false;
+        if (emittedFor >= settings.duration - kTimeSlack) emitting = false;
     }
     owed += settings.rate * emitTime;
     const int whole = static_cast<int>(owed);
@@ -77,19 +83,29 @@ void ParticleEmitter::Update(float dt) {
     Emit(whole);
 }
 
+namespace {
+float LifeFraction(const ParticleEmitter::Particle& p) { return std::clamp(p.age / p.lifetime, 0.0f, 1.0f); }
+}  // namespace
+
+float ParticleEmitter::SizeOf(const Particle& p) const {
+    return settings.startSize + (settings.endSize - settings.startSize) * LifeFraction(p);
+}
+
+Color ParticleEmitter::ColorOf(const Particle& p) const {
+    return Color::Lerp(settings.startColor, settings.endColor, LifeFraction(p));
+}
+
 void ParticleEmitter::Submit(SpriteBatch& batch, bool screen) const {
     if (!sprite) return;
     const glm::vec2 spriteSize = screen ? glm::vec2(sprite->pixelSize) : sprite->WorldSize();
     const float across = std::max({spriteSize.x, spriteSize.y, 1e-6f});
     for (const Particle& p : particles) {
-        const float t = std::clamp(p.age / p.lifetime, 0.0f, 1.0f);
-        const float size = settings.startSize + (settings.endSize - settings.startSize) * t;
         SpriteDraw draw;
         draw.sprite = sprite;
         draw.position = p.position;
         draw.rotation = p.rotation;
-        draw.scale = glm::vec2(size / across);
-        draw.tint = Color::Lerp(settings.startColor, settings.endColor, t);
+        draw.scale = glm::vec2(SizeOf(p) / across);
+        draw.tint = ColorOf(p);
         draw.order = settings.order;
         if (screen) batch.DrawScreen(draw);
         else batch.Draw(draw);

@@ -71,6 +71,10 @@ public:
     // On the screen, positions and sizes in pixels (gravity then points down for positive y).
     void DrawScreen(SpriteBatch& batch) const;
 
+    // Across (units or pixels) and colour of a particle at its present age.
+    float SizeOf(const Particle& p) const;
+    Color ColorOf(const Particle& p) const;
+
     bool isEmitting() const { return emitting; }
     // Emitting, or some particle still alive.
     bool IsAlive() const { return emitting || !particles.empty(); }

@@ -18,26 +18,50 @@ uint64_t SortKey(int order, int textureId) {
 
 SDL_Vertex Vertex(glm::vec2 p, SDL_Color c, float u, float v) { return {{p.x, p.y}, c, {u, v}}; }
 
-// The sprite's corners around its pivot, before rotation: left, right, bottom, top, in the
+// A sprite's corners around its pivot, before rotation: left, right, bottom, top, in the
 // sprite's own units (y up).
 struct Extent {
     float left, right, bottom, top;
 };
-Extent ExtentOf(const Sprite& sprite, glm::vec2 size) {
-    return {-sprite.pivot.x * size.x, (1.0f - sprite.pivot.x) * size.x, -sprite.pivot.y * size.y,
-            (1.0f - sprite.pivot.y) * size.y};
+Extent ExtentOf(glm::vec2 pivot, glm::vec2 size) {
+    return {-pivot.x * size.x, (1.0f - pivot.x) * size.x, -pivot.y * size.y, (1.0f - pivot.y) * size.y};
 }
 
 }  // namespace
 
 void SpriteBatch::Draw(const SpriteDraw& draw) {
-    if (draw.sprite) world.push_back(draw);
+    if (!draw.sprite) return;
+    const Sprite& s = *draw.sprite;
+    world.push_back({&s, draw.position, draw.rotation, s.WorldSize() * draw.scale, s.pivot, s.uvMin, s.uvMax, draw.tint,
+                     draw.order});
+}
+
+void SpriteBatch::DrawTiled(const Sprite& sprite, const Rect& area, Color tint, int order) {
+    const glm::vec2 tile = sprite.WorldSize();
+    if (tile.x <= 0.0f || tile.y <= 0.0f) return;
+    const glm::vec2 uvSpan = sprite.uvMax - sprite.uvMin;
+    // Counted in whole tiles, not by adding up floats, so the last edge lands on the area's edge.
+    const glm::vec2 extent = area.Size();
+    const int columns = static_cast<int>(std::ceil(extent.x / tile.x - 1e-4f));
+    const int rows = static_cast<int>(std::ceil(extent.y / tile.y - 1e-4f));
+    for (int row = 0; row < rows; ++row) {
+        const float y = area.min.y + row * tile.y;
+        const float h = std::min(tile.y, area.max.y - y);
+        for (int column = 0; column < columns; ++column) {
+            const float x = area.min.x + column * tile.x;
+            const float w = std::min(tile.x, area.max.x - x);
+            // Cut from the tile's bottom-left, where texture v is largest.
+            const glm::vec2 uvMin(sprite.uvMin.x, sprite.uvMax.y - uvSpan.y * (h / tile.y));
+            const glm::vec2 uvMax(sprite.uvMin.x + uvSpan.x * (w / tile.x), sprite.uvMax.y);
+            world.push_back({&sprite, {x, y}, 0.0f, {w, h}, glm::vec2(0.0f), uvMin, uvMax, tint, order});
+        }
+    }
 }
 
 void SpriteBatch::DrawScreen(const SpriteDraw& draw) {
     if (!draw.sprite) return;
     const glm::vec2 size = glm::vec2(draw.sprite->pixelSize) * draw.scale;
-    const Extent e = ExtentOf(*draw.sprite, size);
+    const Extent e = ExtentOf(draw.sprite->pivot, size);
     // Screen y goes down: top is negative, and a counter-clockwise turn as seen negates the sine.
     const glm::vec2 local[4] = {{e.left, -e.top}, {e.right, -e.top}, {e.right, -e.bottom}, {e.left, -e.bottom}};
     const float radians = glm::radians(draw.rotation);
@@ -111,9 +135,9 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     };
     placed.clear();
     keys.clear();
-    for (const SpriteDraw& d : world) {
+    for (const WorldItem& d : world) {
         const Sprite& sprite = *d.sprite;
-        const Extent e = ExtentOf(sprite, sprite.WorldSize() * d.scale);
+        const Extent e = ExtentOf(d.pivot, d.size);
         std::array<glm::vec2, 4> corners;
         if (d.rotation == 0.0f) {
             corners = {d.position + glm::vec2(e.left, e.top), d.position + glm::vec2(e.right, e.top),
@@ -139,10 +163,10 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
         const SDL_Color color = d.tint.ToBytes();
         keys.emplace_back(SortKey(d.order, sprite.textureId), static_cast<uint32_t>(placed.size()));
         placed.push_back({sprite.texture, sprite.textureId,
-                          {Vertex(toScreen(corners[0]), color, sprite.uvMin.x, sprite.uvMin.y),
-                           Vertex(toScreen(corners[1]), color, sprite.uvMax.x, sprite.uvMin.y),
-                           Vertex(toScreen(corners[2]), color, sprite.uvMax.x, sprite.uvMax.y),
-                           Vertex(toScreen(corners[3]), color, sprite.uvMin.x, sprite.uvMax.y)}});
+                          {Vertex(toScreen(corners[0]), color, d.uvMin.x, d.uvMin.y),
+                           Vertex(toScreen(corners[1]), color, d.uvMax.x, d.uvMin.y),
+                           Vertex(toScreen(corners[2]), color, d.uvMax.x, d.uvMax.y),
+                           Vertex(toScreen(corners[3]), color, d.uvMin.x, d.uvMax.y)}});
     }
     std::sort(keys.begin(), keys.end());
     // Runs break on the texture id rather than the handle, so a headless batch without textures

@@ -48,6 +48,10 @@ public:
 
     // A sprite in the world, sized by its pixels per unit.
     void Draw(const SpriteDraw& draw);
+    // Covers a world rectangle with copies of the sprite at its world size, starting at the
+    // rectangle's bottom-left corner; the last row and column show only the part that fits. A
+    // repeating floor is drawn this way, and culling then keeps only the tiles in view.
+    void DrawTiled(const Sprite& sprite, const Rect& area, Color tint, int order);
     // A sprite on the screen at a pixel position, one sprite pixel to one screen pixel at scale 1.
     void DrawScreen(const SpriteDraw& draw);
     // Any quad on the screen: corners in pixels (top-left, top-right, bottom-right, bottom-left),
@@ -67,6 +71,18 @@ public:
     const Stats& LastStats() const { return stats; }
 
 private:
+    // A world sprite as Flush needs it: its size already scaled, its texture coordinates already
+    // cut to the part shown.
+    struct WorldItem {
+        const Sprite* sprite;
+        glm::vec2 position;
+        float rotation;
+        glm::vec2 size;
+        glm::vec2 pivot;
+        glm::vec2 uvMin, uvMax;
+        Color tint;
+        int order;
+    };
     struct ScreenItem {
         const Sprite* sprite;
         int order;
@@ -77,7 +93,7 @@ private:
     void SubmitRun(SDL_Texture* texture);
 
     SDL_Renderer* renderer;
-    std::vector<SpriteDraw> world;
+    std::vector<WorldItem> world;
     std::vector<ScreenItem> screen;
     std::vector<SDL_Rect> clips;
     int currentClip = -1;

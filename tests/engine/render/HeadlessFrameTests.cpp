@@ -1,8 +1,13 @@
 #include "engine/core/Log.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
@@ -23,6 +28,13 @@ protected:
         ASSERT_TRUE(device.Open(options));
         library.Register({"disc", {32, 32}, 32.0f, glm::vec2(0.5f),
                           [](Painter& p) { p.FillCircle(p.Center(), 15.5f, Color::Hex(0xE02020)); }});
+        // Ten units square: red and blue above, yellow and white below.
+        library.Register({"quadrants", {20, 20}, 2.0f, glm::vec2(0.5f), [](Painter& p) {
+                              p.FillRect({0, 0}, {10, 10}, Color(1, 0, 0));
+                              p.FillRect({10, 0}, {20, 10}, Color(0, 0, 1));
+                              p.FillRect({0, 10}, {10, 20}, Color(1, 1, 0));
+                              p.FillRect({10, 10}, {20, 20}, Color(1, 1, 1));
+                          }});
         ASSERT_TRUE(library.Build(device.sdlRenderer(), 256, 2));
         batch = std::make_unique<SpriteBatch>(device.sdlRenderer());
         camera.orthographicSize = 5.0f;
@@ -31,6 +43,7 @@ protected:
         std::filesystem::create_directories(folder);
     }
     void TearDown() override {
+        SceneManager::Reset();
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
@@ -51,6 +64,9 @@ protected:
         batch->Flush(camera);
     }
 
+    void ExpectWorldColor(const Image& image, glm::vec2 world, SDL_Color want, int tolerance = 2) {
+        ExpectColor(image, glm::ivec2(camera.WorldToScreen(world)), want, tolerance);
+    }
     static void ExpectColor(const Image& image, glm::ivec2 at, SDL_Color want, int tolerance = 2) {
         const SDL_Color got = image.GetPixel(at.x, at.y);
         EXPECT_NEAR(got.r, want.r, tolerance) << "at " << at.x << "," << at.y;
@@ -139,6 +155,51 @@ TEST_F(HeadlessFrame, TextLandsWhereItWasMeasured) {
     EXPECT_GE(top, at.y);
     EXPECT_LE(bottom, at.y + font->Ascent(24) + 1);  // no descenders in "Worm"
     EXPECT_GT(bottom - top, 12);
+}
+
+TEST_F(HeadlessFrame, TiledAreaShowsOnlyThePartOfTheLastTileThatFits) {
+    device.BeginFrame(Color::Black());
+    // Thirteen units wide and five high: a whole column and three tenths of another, each showing
+    // the bottom half of the picture.
+    batch->DrawTiled(*library.Find("quadrants"), Rect{{-5, -3}, {8, 2}}, Color::White(), 0);
+    batch->Flush(camera);
+    auto image = device.ReadPixels();
+    ASSERT_TRUE(image);
+    ExpectWorldColor(*image, {-2, 0}, {255, 255, 0, 255});
+    ExpectWorldColor(*image, {2, 0}, {255, 255, 255, 255});
+    ExpectWorldColor(*image, {7, 0}, {255, 255, 0, 255});
+    ExpectWorldColor(*image, {0, 2.5f}, {0, 0, 0, 255});
+    ExpectWorldColor(*image, {8.5f, 0}, {0, 0, 0, 255});
+}
+
+TEST_F(HeadlessFrame, SceneSpritesDrawThroughTheMainCamera) {
+    GameObject* eye = GameObject::Create("Main Camera");
+    auto* cam = eye->AddComponent<Camera>();
+    cam->orthographicSize = 5.0f;
+    cam->backgroundColor = Color(0, 0, 0.5f);
+    eye->transform().SetPosition({50, 20, -10});
+
+    GameObject* food = GameObject::Create("Food");
+    food->AddComponent<SpriteRenderer>("disc", 1);
+    food->transform().SetPosition({50, 20, 0});
+    food->transform().SetLocalScale({3, 3, 1});
+    GameObject* hidden = GameObject::Create("Hidden");
+    hidden->AddComponent<SpriteRenderer>("disc", 5)->color = Color(0, 1, 0);
+    hidden->transform().SetPosition({50, 20, 0});
+    hidden->SetActive(false);
+    GameObject* lost = GameObject::Create("Lost");
+    lost->AddComponent<SpriteRenderer>("no such food");
+    lost->transform().SetPosition({46, 20, 0});
+
+    LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) SceneRenderer::RenderFrame(&device, *batch, library);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);  // the missing sprite, once
+    auto image = device.ReadPixels();
+    ASSERT_TRUE(image);
+    ExpectColor(*image, {160, 90}, {0xE0, 0x20, 0x20, 255});
+    ExpectColor(*image, {160 + 22, 90}, {0xE0, 0x20, 0x20, 255});  // three times 18 px across
+    ExpectColor(*image, {5, 5}, {0, 0, 128, 255});                   // the camera's background
+    ExpectColor(*image, {160 - 4 * 18, 90}, {255, 0, 255, 255});     // the placeholder
 }
 
 }  // namespace
