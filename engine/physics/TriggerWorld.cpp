@@ -1,0 +1,548 @@
+#include "engine/physics/TriggerWorld.h"
+
+#include "engine/core/Log.h"
+
+#include <glm/geometric.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+
+namespace Zelmora::Engine {
+
+namespace {
+
+constexpr float kLongestRay = 1e7f;
+constexpr long kMostCells = 1L << 22;
+
+bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Touching edges count as overlapping, for every pair of shapes alike.
+template <typename A, typename B>
+bool Overlap(const A& a, const B& b) {
+    const glm::vec2 d = a.center - b.center;
+    if (a.shape == VolumeShape::Circle && b.shape == VolumeShape::Circle) {
+        const float r = a.half.x + b.half.x;
+        return glm::dot(d, d) <= r * r;
+    }
+    if (a.shape == VolumeShape::Box && b.shape == VolumeShape::Box)
+        return std::abs(d.x) <= a.half.x + b.half.x && std::abs(d.y) <= a.half.y + b.half.y;
+    const bool aIsCircle = a.shape == VolumeShape::Circle;
+    const glm::vec2 cc = aIsCircle ? a.center : b.center;
+    const float r = aIsCircle ? a.half.x : b.half.x;
+    const glm::vec2 bc = aIsCircle ? b.center : a.center;
+    const glm::vec2 bh = aIsCircle ? b.half : a.half;
+    const glm::vec2 nearest = glm::clamp(cc, bc - bh, bc + bh);
+    const glm::vec2 gap = cc - nearest;
+    return glm::dot(gap, gap) <= r * r;
+}
+
+// Where a ray from outside enters the shape; false when it misses, starts inside or points away.
+template <typename E>
+bool EnterDistance(glm::vec2 origin, glm::vec2 dir, const E& e, float& t, glm::vec2& normal) {
+    if (e.shape == VolumeShape::Circle) {
+        const float r = e.half.x;
+        const glm::vec2 m = origin - e.center;
+        const float c = glm::dot(m, m) - r * r;
+        if (c < 0.0f) return false;
+        const float b = glm::dot(m, dir);
+        if (b > 0.0f && c > 0.0f) return false;
+        const float disc = b * b - c;
+        if (disc < 0.0f) return false;
+        t = std::max(0.0f, -b - std::sqrt(disc));
+        normal = r > 0.0f ? (origin + dir * t - e.center) / r : -dir;
+        return true;
+    }
+    const glm::vec2 lo = e.center - e.half;
+    const glm::vec2 hi = e.center + e.half;
+    if (origin.x > lo.x && origin.x < hi.x && origin.y > lo.y && origin.y < hi.y) return false;
+    float tMin = -std::numeric_limits<float>::infinity();
+    float tMax = std::numeric_limits<float>::infinity();
+    glm::vec2 n = -dir;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (std::abs(dir[axis]) < 1e-12f) {
+            if (origin[axis] < lo[axis] || origin[axis] > hi[axis]) return false;
+            continue;
+        }
+        float t1 = (lo[axis] - origin[axis]) / dir[axis];
+        float t2 = (hi[axis] - origin[axis]) / dir[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        if (t1 > tMin) {
+            tMin = t1;
+            n = glm::vec2(0.0f);
+            n[axis] = dir[axis] > 0.0f ? -1.0f : 1.0f;
+        }
+        tMax = std::min(tMax, t2);
+    }
+    if (tMin > tMax || tMax < 0.0f) return false;
+    t = std::max(tMin, 0.0f);
+    normal = n;
+    return true;
+}
+
+// The query's own shape, in the form the overlap test reads.
+struct Probe {
+    glm::vec2 center;
+    glm::vec2 half;
+    VolumeShape shape;
+};
+
+}  // namespace
+
+TriggerWorld::TriggerWorld() : TriggerWorld(Settings{}) {}
+
+TriggerWorld::TriggerWorld(const Settings& requested) : settings(requested) {
+    const glm::vec2 span = settings.max - settings.min;
+    if (!Finite(settings.min) || !Finite(settings.max) || !(span.x > 0.0f) || !(span.y > 0.0f) ||
+        !std::isfinite(settings.cellSize) || !(settings.cellSize > 0.0f)) {
+        Log::Error("Trigger world settings are unusable; using a 200 x 200 grid of 2-unit cells");
+        settings = Settings{};
+    }
+    const glm::vec2 area = settings.max - settings.min;
+    // A tiny cell over a huge area would eat memory for nothing; widen the cells instead.
+    while (std::ceil(area.x / settings.cellSize) * std::ceil(area.y / settings.cellSize) > kMostCells)
+        settings.cellSize *= 2.0f;
+    inverseCell = 1.0f / settings.cellSize;
+    columns = std::max(1, static_cast<int>(std::ceil(area.x * inverseCell)));
+    rows = std::max(1, static_cast<int>(std::ceil(area.y * inverseCell)));
+    cells.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+}
+
+// ---- volumes ----
+
+bool TriggerWorld::Usable(const TriggerVolume& v) const {
+    if (v.layer < 0 || v.layer > 31) {
+        Log::Error("Trigger volume layer {} is outside 0..31", v.layer);
+        return false;
+    }
+    if (!Finite(v.center)) {
+        Log::Error("Trigger volume centre is not a finite point");
+        return false;
+    }
+    const glm::vec2 half = v.HalfSize();
+    if (!Finite(half) || half.x < 0.0f || half.y < 0.0f) {
+        Log::Error("Trigger volume size ({}, {}) is not a finite size of zero or more", half.x, half.y);
+        return false;
+    }
+    return true;
+}
+
+VolumeId TriggerWorld::Add(const TriggerVolume& volume) {
+    if (!Usable(volume)) return {};
+    uint32_t index;
+    if (!freeSlots.empty()) {
+        index = freeSlots.back();
+        freeSlots.pop_back();
+    } else {
+        index = static_cast<uint32_t>(slots.size());
+        slots.emplace_back();
+    }
+    Slot& s = slots[index];
+    s.volume = volume;
+    s.live = true;
+    s.contacts.clear();
+    ++liveCount;
+    if (volume.enabled) Bin(index);
+    if (volume.listens) Track(index);
+    return {index, s.generation};
+}
+
+bool TriggerWorld::Valid(VolumeId id) const {
+    return id.slot < slots.size() && slots[id.slot].live && slots[id.slot].generation == id.generation;
+}
+
+TriggerWorld::Slot* TriggerWorld::Resolve(VolumeId id, const char* operation) {
+    if (Valid(id)) return &slots[id.slot];
+    Log::Warning("{}: no trigger volume {}:{}", operation, id.slot, id.generation);
+    return nullptr;
+}
+
+bool TriggerWorld::Contains(VolumeId id) const { return Valid(id); }
+
+const TriggerVolume* TriggerWorld::Get(VolumeId id) const { return Valid(id) ? &slots[id.slot].volume : nullptr; }
+
+bool TriggerWorld::Remove(VolumeId id) {
+    Slot* s = Resolve(id, "Remove");
+    if (!s) return false;
+    Unbin(id.slot);
+    s->live = false;
+    s->pendingFree = true;
+    --liveCount;
+    removed.push_back(id.slot);
+    return true;
+}
+
+bool TriggerWorld::SetCenter(VolumeId id, glm::vec2 center) {
+    Slot* s = Resolve(id, "SetCenter");
+    if (!s) return false;
+    if (!Finite(center)) {
+        Log::Error("SetCenter: ({}, {}) is not a finite point", center.x, center.y);
+        return false;
+    }
+    s->volume.center = center;
+    if (s->bin == kNotBinned) return true;
+    if (s->bin != kLargeBin) {
+        const int32_t cell = CellOf(center);
+        if (cell != s->bin) {
+            Unbin(id.slot);
+            Bin(id.slot);
+            return true;
+        }
+    }
+    BinOf(s->bin)[s->indexInBin].center = center;
+    return true;
+}
+
+bool TriggerWorld::SetRadius(VolumeId id, float radius) {
+    Slot* s = Resolve(id, "SetRadius");
+    if (!s) return false;
+    if (s->volume.shape != VolumeShape::Circle || !std::isfinite(radius) || radius < 0.0f) {
+        Log::Error("SetRadius: {} is not a radius for this volume", radius);
+        return false;
+    }
+    s->volume.radius = radius;
+    Rebin(id.slot);
+    return true;
+}
+
+bool TriggerWorld::SetHalfExtents(VolumeId id, glm::vec2 halfExtents) {
+    Slot* s = Resolve(id, "SetHalfExtents");
+    if (!s) return false;
+    if (s->volume.shape != VolumeShape::Box || !Finite(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f) {
+        Log::Error("SetHalfExtents: ({}, {}) is not a box size for this volume", halfExtents.x, halfExtents.y);
+        return false;
+    }
+    s->volume.halfExtents = halfExtents;
+    Rebin(id.slot);
+    return true;
+}
+
+bool TriggerWorld::SetEnabled(VolumeId id, bool enabled) {
+    Slot* s = Resolve(id, "SetEnabled");
+    if (!s) return false;
+    if (s->volume.enabled == enabled) return true;
+    s->volume.enabled = enabled;
+    MarkRestart(id.slot);
+    if (enabled) Bin(id.slot);
+    else Unbin(id.slot);
+    return true;
+}
+
+bool TriggerWorld::SetLayer(VolumeId id, int layer) {
+    Slot* s = Resolve(id, "SetLayer");
+    if (!s) return false;
+    if (layer < 0 || layer > 31) {
+        Log::Error("SetLayer: layer {} is outside 0..31", layer);
+        return false;
+    }
+    if (s->volume.layer == layer) return true;
+    s->volume.layer = layer;
+    MarkRestart(id.slot);
+    if (s->bin != kNotBinned) BinOf(s->bin)[s->indexInBin].layerBit = 1u << layer;
+    return true;
+}
+
+bool TriggerWorld::SetListening(VolumeId id, bool listens, uint32_t mask) {
+    Slot* s = Resolve(id, "SetListening");
+    if (!s) return false;
+    if (s->volume.listens == listens && (!listens || s->volume.listenMask == mask)) return true;
+    s->volume.listens = listens;
+    s->volume.listenMask = mask;
+    MarkRestart(id.slot);
+    if (listens) Track(id.slot);
+    return true;
+}
+
+bool TriggerWorld::SetGroup(VolumeId id, int group) {
+    Slot* s = Resolve(id, "SetGroup");
+    if (!s) return false;
+    if (s->volume.group == group) return true;
+    s->volume.group = group;
+    MarkRestart(id.slot);
+    if (s->bin != kNotBinned) BinOf(s->bin)[s->indexInBin].group = group;
+    return true;
+}
+
+void TriggerWorld::SetUser(VolumeId id, uint64_t user) {
+    if (Slot* s = Resolve(id, "SetUser")) s->volume.user = user;
+}
+
+// ---- the grid ----
+
+int32_t TriggerWorld::CellOf(glm::vec2 p) const {
+    const CellRange r = CellsUnder(p, p);
+    return r.y0 * columns + r.x0;
+}
+
+TriggerWorld::CellRange TriggerWorld::CellsUnder(glm::vec2 lo, glm::vec2 hi) const {
+    // Clamp as floats first: a point far outside must not overflow the conversion.
+    const auto column = [&](float x) {
+        return static_cast<int>(std::clamp((x - settings.min.x) * inverseCell, 0.0f, static_cast<float>(columns - 1)));
+    };
+    const auto row = [&](float y) {
+        return static_cast<int>(std::clamp((y - settings.min.y) * inverseCell, 0.0f, static_cast<float>(rows - 1)));
+    };
+    return {column(lo.x), row(lo.y), column(hi.x), row(hi.y)};
+}
+
+TriggerWorld::Entry TriggerWorld::MakeEntry(uint32_t slot) const {
+    const TriggerVolume& v = slots[slot].volume;
+    return {v.center, v.HalfSize(), 1u << v.layer, v.group, slot, v.shape};
+}
+
+void TriggerWorld::Bin(uint32_t slot) {
+    Slot& s = slots[slot];
+    const Entry entry = MakeEntry(slot);
+    const float widest = std::max(entry.half.x, entry.half.y);
+    if (widest > settings.cellSize) {
+        s.bin = kLargeBin;
+    } else {
+        s.bin = CellOf(entry.center);
+        reach = std::max(reach, widest);
+    }
+    std::vector<Entry>& bin = BinOf(s.bin);
+    s.indexInBin = static_cast<uint32_t>(bin.size());
+    bin.push_back(entry);
+}
+
+void TriggerWorld::Unbin(uint32_t slot) {
+    Slot& s = slots[slot];
+    if (s.bin == kNotBinned) return;
+    std::vector<Entry>& bin = BinOf(s.bin);
+    if (s.indexInBin + 1 != bin.size()) {
+        bin[s.indexInBin] = bin.back();
+        slots[bin[s.indexInBin].slot].indexInBin = s.indexInBin;
+    }
+    bin.pop_back();
+    s.bin = kNotBinned;
+}
+
+void TriggerWorld::Rebin(uint32_t slot) {
+    if (slots[slot].bin == kNotBinned) return;
+    Unbin(slot);
+    Bin(slot);
+}
+
+void TriggerWorld::Track(uint32_t slot) {
+    if (slots[slot].tracked) return;
+    slots[slot].tracked = true;
+    tracked.push_back(slot);
+}
+
+void TriggerWorld::MarkRestart(uint32_t slot) {
+    if (slots[slot].restart) return;
+    slots[slot].restart = true;
+    restarted.push_back(slot);
+}
+
+template <typename Visit>
+void TriggerWorld::VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
+    const CellRange r = CellsUnder(lo - reach, hi + reach);
+    for (int y = r.y0; y <= r.y1; ++y) {
+        const auto* row = &cells[static_cast<size_t>(y) * static_cast<size_t>(columns)];
+        for (int x = r.x0; x <= r.x1; ++x)
+            for (const Entry& e : row[x]) visit(e);
+    }
+}
+
+void TriggerWorld::Touching(const Slot& listener, uint32_t self, std::vector<uint32_t>& out) const {
+    const TriggerVolume& v = listener.volume;
+    const Probe probe{v.center, v.HalfSize(), v.shape};
+    const uint32_t mask = v.listenMask;
+    const int32_t group = v.group;
+    const auto consider = [&](const Entry& e) {
+        if (e.slot == self || !(e.layerBit & mask) || (group != 0 && e.group == group)) return;
+        if (Overlap(probe, e)) out.push_back(e.slot);
+    };
+    VisitNear(probe.center - probe.half, probe.center + probe.half, consider);
+    for (const Entry& e : large) consider(e);
+    std::sort(out.begin(), out.end());
+}
+
+// ---- the step ----
+
+void TriggerWorld::Emit(TriggerEventType type, uint32_t listener, uint32_t other) {
+    const Slot& l = slots[listener];
+    const Slot& o = slots[other];
+    events.push_back({type, {listener, l.generation}, {other, o.generation}, l.volume.user, o.volume.user, false});
+}
+
+void TriggerWorld::Step() {
+    events.clear();
+    for (size_t i = 0; i < tracked.size(); ++i) {
+        const uint32_t self = tracked[i];
+        Slot& listener = slots[self];
+        scratch.clear();
+        if (listener.live && listener.volume.enabled && listener.volume.listens) Touching(listener, self, scratch);
+        // Both lists are sorted: walk them side by side. A contact held across the step still
+        // ends and starts again when either side was switched or re-filtered since the last step.
+        const std::vector<uint32_t>& before = listener.contacts;
+        size_t a = 0, b = 0;
+        while (a < before.size() || b < scratch.size()) {
+            if (b == scratch.size() || (a < before.size() && before[a] < scratch[b])) {
+                Emit(TriggerEventType::Exit, self, before[a++]);
+            } else if (a == before.size() || scratch[b] < before[a]) {
+                Emit(TriggerEventType::Enter, self, scratch[b++]);
+            } else {
+                if (listener.restart || slots[before[a]].restart) {
+                    Emit(TriggerEventType::Exit, self, before[a]);
+                    Emit(TriggerEventType::Enter, self, scratch[b]);
+                }
+                ++a;
+                ++b;
+            }
+        }
+        listener.contacts.swap(scratch);
+    }
+    for (uint32_t s : restarted) slots[s].restart = false;
+    restarted.clear();
+    std::erase_if(tracked, [this](uint32_t s) {
+        Slot& slot = slots[s];
+        if ((slot.live && slot.volume.listens) || !slot.contacts.empty()) return false;
+        slot.tracked = false;
+        return true;
+    });
+    // Removed volumes have had their exits; only now may their slots serve again.
+    for (uint32_t s : removed) {
+        Slot& slot = slots[s];
+        slot.pendingFree = false;
+        slot.restart = false;
+        slot.contacts.clear();
+        ++slot.generation;
+        freeSlots.push_back(s);
+    }
+    removed.clear();
+    FinishEvents();
+}
+
+void TriggerWorld::FinishEvents() {
+    const auto key = [](const TriggerEvent& e) {
+        return std::make_tuple(e.type == TriggerEventType::Exit ? 0 : 1, e.listener.slot, e.other.slot);
+    };
+    std::sort(events.begin(), events.end(), [&](const TriggerEvent& x, const TriggerEvent& y) { return key(x) < key(y); });
+    for (TriggerEvent& e : events) {
+        const auto mirror = std::make_tuple(e.type == TriggerEventType::Exit ? 0 : 1, e.other.slot, e.listener.slot);
+        const auto it = std::lower_bound(events.begin(), events.end(), mirror,
+                                         [&](const TriggerEvent& x, const auto& k) { return key(x) < k; });
+        e.mirrored = it != events.end() && key(*it) == mirror;
+    }
+}
+
+bool TriggerWorld::IsTouching(VolumeId listener, VolumeId other) const {
+    if (!Valid(listener) || !Valid(other)) return false;
+    const auto& contacts = slots[listener.slot].contacts;
+    return std::binary_search(contacts.begin(), contacts.end(), other.slot);
+}
+
+// ---- queries ----
+
+template <typename Test>
+void TriggerWorld::Collect(glm::vec2 lo, glm::vec2 hi, uint32_t layerMask, Test&& test, std::vector<VolumeId>& out) const {
+    out.clear();
+    const auto consider = [&](const Entry& e) {
+        if ((e.layerBit & layerMask) && test(e)) out.push_back({e.slot, slots[e.slot].generation});
+    };
+    VisitNear(lo, hi, consider);
+    for (const Entry& e : large) consider(e);
+    std::sort(out.begin(), out.end());
+}
+
+void TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask, std::vector<VolumeId>& out) const {
+    out.clear();
+    if (!Finite(center) || !std::isfinite(radius) || radius < 0.0f) {
+        Log::Error("OverlapCircle: centre ({}, {}) and radius {} are not a usable circle", center.x, center.y, radius);
+        return;
+    }
+    const Probe probe{center, glm::vec2(radius), VolumeShape::Circle};
+    Collect(center - radius, center + radius, layerMask, [&](const Entry& e) { return Overlap(probe, e); }, out);
+}
+
+std::vector<VolumeId> TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const {
+    std::vector<VolumeId> found;
+    OverlapCircle(center, radius, layerMask, found);
+    return found;
+}
+
+std::vector<VolumeId> TriggerWorld::OverlapBox(glm::vec2 center, glm::vec2 halfExtents, uint32_t layerMask) const {
+    std::vector<VolumeId> found;
+    if (!Finite(center) || !Finite(halfExtents) || halfExtents.x < 0.0f || halfExtents.y < 0.0f) {
+        Log::Error("OverlapBox: centre ({}, {}) and half size ({}, {}) are not a usable box", center.x, center.y,
+                   halfExtents.x, halfExtents.y);
+        return found;
+    }
+    const Probe probe{center, halfExtents, VolumeShape::Box};
+    Collect(center - halfExtents, center + halfExtents, layerMask, [&](const Entry& e) { return Overlap(probe, e); }, found);
+    return found;
+}
+
+std::optional<RayHit> TriggerWorld::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance,
+                                            uint32_t layerMask) const {
+    if (!Finite(origin) || !Finite(direction) || std::isnan(maxDistance)) {
+        Log::Error("Raycast: origin ({}, {}), direction ({}, {}) or length {} is not a number", origin.x, origin.y,
+                   direction.x, direction.y, maxDistance);
+        return std::nullopt;
+    }
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !(maxDistance >= 0.0f)) return std::nullopt;
+    const glm::vec2 dir = direction / length;
+    const float far = std::min(maxDistance, kLongestRay);
+
+    float bestT = std::numeric_limits<float>::infinity();
+    uint32_t bestSlot = VolumeId::kNoSlot;
+    glm::vec2 bestNormal{0.0f};
+    const auto consider = [&](const Entry& e) {
+        if (!(e.layerBit & layerMask)) return;
+        float t;
+        glm::vec2 n;
+        if (!EnterDistance(origin, dir, e, t, n) || t > far) return;
+        if (t < bestT || (t == bestT && e.slot < bestSlot)) {
+            bestT = t;
+            bestSlot = e.slot;
+            bestNormal = n;
+        }
+    };
+    const auto at = [&](float t) { return origin + dir * t; };
+    const auto span = [&](float t0, float t1) {
+        const glm::vec2 p0 = at(t0), p1 = at(t1);
+        VisitNear(glm::min(p0, p1), glm::max(p0, p1), consider);
+    };
+
+    for (const Entry& e : large) consider(e);
+    // The part of the ray over the grid is read a cell's length at a time, nearest first, so a
+    // short sensor ray reads a handful of cells and a long one stops at the first stretch with a
+    // hit. Volumes beyond the grid sit in its edge cells, which one look along each outer part
+    // of the ray covers.
+    float tIn = 0.0f, tOut = far;
+    const glm::vec2 lo = settings.min - reach, hi = settings.max + reach;
+    bool crosses = true;
+    for (int axis = 0; axis < 2 && crosses; ++axis) {
+        if (std::abs(dir[axis]) < 1e-12f) {
+            crosses = origin[axis] >= lo[axis] && origin[axis] <= hi[axis];
+            continue;
+        }
+        float t1 = (lo[axis] - origin[axis]) / dir[axis];
+        float t2 = (hi[axis] - origin[axis]) / dir[axis];
+        if (t1 > t2) std::swap(t1, t2);
+        tIn = std::max(tIn, t1);
+        tOut = std::min(tOut, t2);
+        crosses = tIn <= tOut;
+    }
+    if (!crosses) {
+        span(0.0f, far);
+    } else {
+        if (tIn > 0.0f) span(0.0f, tIn);
+        const int stretches = std::max(1, static_cast<int>(std::ceil((tOut - tIn) * inverseCell)));
+        for (int i = 0; i < stretches; ++i) {
+            const float t0 = tIn + static_cast<float>(i) * settings.cellSize;
+            const float t1 = i + 1 == stretches ? tOut : std::min(tOut, t0 + settings.cellSize);
+            span(t0, t1);
+            if (bestT < t1) break;
+        }
+        if (bestSlot == VolumeId::kNoSlot && tOut < far) span(tOut, far);
+    }
+    if (bestSlot == VolumeId::kNoSlot) return std::nullopt;
+    return RayHit{{bestSlot, slots[bestSlot].generation}, slots[bestSlot].volume.user, at(bestT), bestNormal, bestT};
+}
+
+}  // namespace Zelmora::Engine

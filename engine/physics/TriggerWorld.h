@@ -1,0 +1,164 @@
+// A 2D world of trigger volumes (circles and axis-aligned boxes) that reports when listening
+// volumes start and stop touching others, and answers overlap and ray queries by layer mask. It
+// knows nothing of game objects: the scene glue (Physics, Collider) keeps one, and the trigger
+// benchmark drives one directly.
+//
+// Cost. Every enabled volume sits in a uniform grid, binned by the cell of its centre, and is
+// moved to another cell only when its centre crosses into one; volumes wider than a cell wait in
+// a short list of their own that every query also reads. A step visits only the listening
+// volumes: each reads the cells under its bounds and compares what it finds with its contacts of
+// the last step. Two passive volumes are never compared, so a step costs in proportion to the
+// listeners and their surroundings, and moving a volume costs a cell look-up.
+//
+// Contacts. A contact is a listener touching another enabled volume (touching edges count) whose
+// layer is in the listener's mask and which is not in the listener's non-zero group. Each contact
+// gives one Enter when it starts and one Exit when it ends, at the Step that first sees the
+// change. Two listeners that listen to each other each get their own events. Disabling or
+// removing a volume ends all its contacts at the next Step (an Exit to every listener it touched,
+// and to itself if it listens), so nobody keeps touching something that is switched off; a volume
+// disabled and enabled again before the step, or whose layer, listening or mask changed, has its
+// contacts ended and, where they still hold, started afresh; so has one whose group changed. Events of a step come exits first,
+// then enters, each in the order of listener then other volume by slot, so a run is reproducible.
+//
+// Changes while handling events. Events() is a list the world leaves alone until the next Step:
+// handlers may add, move, disable and remove volumes freely. A removed volume's id is stale at
+// once, but its slot is kept until the next Step has reported its exits, and only then reused.
+// Step itself must not be called from inside an event handler.
+//
+// Queries read the world as it is now (not as of the last step), skip disabled volumes and ignore
+// groups and listening.
+#pragma once
+
+#include "engine/physics/RayHit.h"
+#include "engine/physics/TriggerEvent.h"
+#include "engine/physics/TriggerVolume.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace Zelmora::Engine {
+
+class TriggerWorld {
+public:
+    struct Settings {
+        // The grid covers this rectangle; volumes outside it still work, they crowd its edge cells.
+        glm::vec2 min{-100.0f};
+        glm::vec2 max{100.0f};
+        float cellSize = 2.0f;
+    };
+
+    TriggerWorld();
+    explicit TriggerWorld(const Settings& settings);
+
+    // A new volume, or a none id (logged) when the description is unusable: a layer outside
+    // 0..31, a negative or non-finite size or position.
+    VolumeId Add(const TriggerVolume& volume);
+    // False (logged) for a stale id. The contacts end at the next Step.
+    bool Remove(VolumeId id);
+    bool Contains(VolumeId id) const;
+    // The volume as it is now, or null for a stale id. Valid until the next Add or Step.
+    const TriggerVolume* Get(VolumeId id) const;
+    size_t Count() const { return liveCount; }
+
+    // Each answers false (logged) for a stale id or an unusable value and then changes nothing.
+    bool SetCenter(VolumeId id, glm::vec2 center);
+    bool SetRadius(VolumeId id, float radius);
+    bool SetHalfExtents(VolumeId id, glm::vec2 halfExtents);
+    bool SetEnabled(VolumeId id, bool enabled);
+    bool SetLayer(VolumeId id, int layer);
+    bool SetListening(VolumeId id, bool listens, uint32_t mask = TriggerVolume::kAllLayers);
+    bool SetGroup(VolumeId id, int group);
+    void SetUser(VolumeId id, uint64_t user);
+
+    // Works out the contacts of every listener and fills Events().
+    void Step();
+    const std::vector<TriggerEvent>& Events() const { return events; }
+    // Whether the listener reported a contact with other at the last Step.
+    bool IsTouching(VolumeId listener, VolumeId other) const;
+
+    // Every enabled volume on a layer of the mask that overlaps the circle (touching counts),
+    // in slot order.
+    std::vector<VolumeId> OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const;
+    void OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask, std::vector<VolumeId>& out) const;
+    std::vector<VolumeId> OverlapBox(glm::vec2 center, glm::vec2 halfExtents, uint32_t layerMask) const;
+    // The nearest enabled volume on a layer of the mask that the ray enters within maxDistance;
+    // a volume holding the origin is not hit from inside. Ties go to the lower slot. Nothing for a
+    // zero direction. Rays are cut at a length of 1e7.
+    std::optional<RayHit> Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask) const;
+
+private:
+    // A volume's geometry and filter as the grid keeps it, so a query reads cells without
+    // chasing the volume table.
+    struct Entry {
+        glm::vec2 center;
+        glm::vec2 half;
+        uint32_t layerBit;
+        int32_t group;
+        uint32_t slot;
+        VolumeShape shape;
+    };
+    static constexpr int32_t kNotBinned = -1;
+    static constexpr int32_t kLargeBin = -2;
+
+    struct Slot {
+        TriggerVolume volume;
+        uint32_t generation = 0;
+        int32_t bin = kNotBinned;       // cell index, kLargeBin or kNotBinned
+        uint32_t indexInBin = 0;
+        bool live = false;              // added and not removed
+        bool pendingFree = false;       // removed; freed after the next Step
+        bool restart = false;           // contacts end at the next Step and start afresh
+        bool tracked = false;           // in the list of volumes the step visits
+        std::vector<uint32_t> contacts; // slots this listener touched at the last step, sorted
+    };
+
+    struct CellRange {
+        int x0, y0, x1, y1;
+    };
+
+    bool Valid(VolumeId id) const;
+    Slot* Resolve(VolumeId id, const char* operation);
+    bool Usable(const TriggerVolume& volume) const;
+    Entry MakeEntry(uint32_t slot) const;
+    int32_t CellOf(glm::vec2 p) const;
+    CellRange CellsUnder(glm::vec2 lo, glm::vec2 hi) const;
+    std::vector<Entry>& BinOf(int32_t bin) { return bin == kLargeBin ? large : cells[static_cast<size_t>(bin)]; }
+    void Bin(uint32_t slot);
+    void Unbin(uint32_t slot);
+    void Rebin(uint32_t slot);
+    void Track(uint32_t slot);
+    void MarkRestart(uint32_t slot);
+    void Touching(const Slot& listener, uint32_t self, std::vector<uint32_t>& out) const;
+    template <typename Visit>
+    void VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const;
+    template <typename Test>
+    void Collect(glm::vec2 lo, glm::vec2 hi, uint32_t layerMask, Test&& test, std::vector<VolumeId>& out) const;
+    void Emit(TriggerEventType type, uint32_t listener, uint32_t other);
+    void FinishEvents();
+
+    Settings settings;
+    float inverseCell = 0.5f;
+    int columns = 1;
+    int rows = 1;
+    std::vector<std::vector<Entry>> cells;
+    std::vector<Entry> large;
+    // The widest half size of any volume binned by its centre: how far beyond its own bounds a
+    // query must look. It only grows, which keeps moving a volume a pure cell look-up.
+    float reach = 0.0f;
+
+    std::vector<Slot> slots;
+    std::vector<uint32_t> freeSlots;
+    std::vector<uint32_t> tracked;
+    std::vector<uint32_t> restarted;
+    std::vector<uint32_t> removed;
+    size_t liveCount = 0;
+
+    std::vector<TriggerEvent> events;
+    std::vector<uint32_t> scratch;
+};
+
+}  // namespace Zelmora::Engine
