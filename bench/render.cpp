@@ -45,6 +45,7 @@ struct Lcg {
 };
 
 struct Arena {
+    const Sprite* floor = nullptr;
     std::vector<SpriteDraw> sprites;
 };
 
@@ -54,7 +55,8 @@ void RegisterArt(SpriteLibrary& library) {
                           for (int i = 0; i < 4; ++i)
                               for (int j = 0; j < 4; ++j)
                                   p.FillCircle({32.0f + 64 * i, 32.0f + 64 * j}, 10, Color::Hex(0x388E3C));
-                      }});
+                      },
+                      true});
     library.Register({"segment", {64, 64}, 64.0f, glm::vec2(0.5f), [](Painter& p) {
                           p.FillCircle(p.Center(), 31, Color::Hex(0x1B5E20));
                           p.FillCircle(p.Center(), 27, Paint::Radial({26, 24}, 30, {{0, Color::Hex(0xFFF176)}, {1, Color::Hex(0xF57F17)}}));
@@ -68,12 +70,9 @@ void RegisterArt(SpriteLibrary& library) {
 Arena BuildArena(const SpriteLibrary& library) {
     Arena arena;
     Lcg random;
-    const Sprite* floor = library.Find("floor");
+    arena.floor = library.Find("floor");
     const Sprite* segment = library.Find("segment");
     const Sprite* food = library.Find("food");
-    for (float x = -kArenaHalf + kFloorTile / 2; x < kArenaHalf; x += kFloorTile)
-        for (float y = -kArenaHalf + kFloorTile / 2; y < kArenaHalf; y += kFloorTile)
-            arena.sprites.push_back({floor, {x, y}, 0.0f, glm::vec2(1.0f), Color::White(), 0});
     for (int i = 0; i < kFood; ++i)
         arena.sprites.push_back({food, {random.Range(-kArenaHalf, kArenaHalf), random.Range(-kArenaHalf, kArenaHalf)},
                                  0.0f, glm::vec2(1.0f), Color::Hex(0xFFFFFF), 1});
@@ -101,8 +100,10 @@ double FrameMicroseconds(RenderDevice& device, SpriteBatch& batch, const Arena& 
     camera.position = {std::sin(frame * 0.05f) * 2.0f, std::cos(frame * 0.04f) * 2.0f};
     const auto start = std::chrono::steady_clock::now();
     device.BeginFrame(Color::Black());
+    batch.Begin(camera, culling);
+    batch.DrawTiled(*arena.floor, Rect{glm::vec2(-kArenaHalf), glm::vec2(kArenaHalf)}, Color::White(), 0);
     for (const SpriteDraw& sprite : arena.sprites) batch.Draw(sprite);
-    batch.Flush(camera, culling);
+    batch.Flush();
     device.Finish();
     const auto end = std::chrono::steady_clock::now();
     device.Present();

@@ -23,6 +23,7 @@ struct Rect {
         return min.x <= o.max.x && o.min.x <= max.x && min.y <= o.max.y && o.min.y <= max.y;
     }
     Rect Expanded(float margin) const { return {min - glm::vec2(margin), max + glm::vec2(margin)}; }
+    bool operator==(const Rect&) const = default;
 };
 
 }  // namespace Zelmora::Engine

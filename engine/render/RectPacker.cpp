@@ -27,4 +27,10 @@ std::optional<glm::ivec2> RectPacker::Insert(glm::ivec2 size) {
     return corner;
 }
 
+glm::ivec2 RectPacker::UsedSize() const {
+    glm::ivec2 used(0, nextShelfY);
+    for (const Shelf& shelf : shelves) used.x = std::max(used.x, shelf.used);
+    return used;
+}
+
 }  // namespace Zelmora::Engine

@@ -18,6 +18,9 @@ public:
     // Inserting the tallest first packs best.
     std::optional<glm::ivec2> Insert(glm::ivec2 size);
 
+    // The smallest page, from the top-left corner, that holds everything inserted so far.
+    glm::ivec2 UsedSize() const;
+
     int width() const { return pageWidth; }
     int height() const { return pageHeight; }
     int padding() const { return pad; }

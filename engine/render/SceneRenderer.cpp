@@ -37,9 +37,10 @@ void SceneRenderer::RenderFrame(RenderDevice* device, SpriteBatch& batch, const 
         const Camera* camera = Camera::main();
         device->BeginFrame(camera ? camera->backgroundColor : Color::Black());
     }
+    batch.Begin(MainView(), culling);
     SubmitSprites(batch, library);
     if (submitCanvas) submitCanvas(batch);
-    batch.Flush(MainView(), culling);
+    batch.Flush();
 }
 
 }  // namespace Zelmora::Engine

@@ -29,11 +29,33 @@ Extent ExtentOf(glm::vec2 pivot, glm::vec2 size) {
 
 }  // namespace
 
+void SpriteBatch::Begin(const OrthographicCamera& camera, Culling culling) {
+    begun = camera;
+    begunCulling = culling;
+    submitView = camera.VisibleRect();
+}
+
+void SpriteBatch::Keep(const WorldItem& item, const Rect& bounds) {
+    if (begun && begunCulling == Culling::VisibleOnly && !submitView.Overlaps(bounds)) {
+        ++culledAtSubmit;
+        return;
+    }
+    world.push_back(item);
+}
+
 void SpriteBatch::Draw(const SpriteDraw& draw) {
     if (!draw.sprite) return;
     const Sprite& s = *draw.sprite;
-    world.push_back({&s, draw.position, draw.rotation, s.WorldSize() * draw.scale, s.pivot, s.uvMin, s.uvMax, draw.tint,
-                     draw.order});
+    const WorldItem item{&s, draw.position, draw.rotation, s.WorldSize() * draw.scale, s.pivot, s.uvMin, s.uvMax,
+                         draw.tint, draw.order};
+    const Extent e = ExtentOf(item.pivot, item.size);
+    Rect bounds{draw.position + glm::vec2(e.left, e.bottom), draw.position + glm::vec2(e.right, e.top)};
+    if (draw.rotation != 0.0f) {
+        // Any turn stays within the circle through the farthest corner.
+        const float reach = std::sqrt(std::max(e.left * e.left, e.right * e.right) + std::max(e.bottom * e.bottom, e.top * e.top));
+        bounds = Rect::FromCenter(draw.position, glm::vec2(2.0f * reach));
+    }
+    Keep(item, bounds);
 }
 
 void SpriteBatch::DrawTiled(const Sprite& sprite, const Rect& area, Color tint, int order) {
@@ -53,7 +75,7 @@ void SpriteBatch::DrawTiled(const Sprite& sprite, const Rect& area, Color tint, 
             // Cut from the tile's bottom-left, where texture v is largest.
             const glm::vec2 uvMin(sprite.uvMin.x, sprite.uvMax.y - uvSpan.y * (h / tile.y));
             const glm::vec2 uvMax(sprite.uvMin.x + uvSpan.x * (w / tile.x), sprite.uvMax.y);
-            world.push_back({&sprite, {x, y}, 0.0f, {w, h}, glm::vec2(0.0f), uvMin, uvMax, tint, order});
+            Keep({&sprite, {x, y}, 0.0f, {w, h}, glm::vec2(0.0f), uvMin, uvMax, tint, order}, Rect{{x, y}, {x + w, y + h}});
         }
     }
 }
@@ -97,6 +119,8 @@ void SpriteBatch::SetScreenClip(const SDL_Rect* clip) {
 }
 
 void SpriteBatch::Clear() {
+    begun.reset();
+    culledAtSubmit = 0;
     world.clear();
     screen.clear();
     clips.clear();
@@ -122,9 +146,19 @@ void SpriteBatch::SubmitRun(SDL_Texture* texture) {
     vertices.clear();
 }
 
+void SpriteBatch::Flush() {
+    if (begun) {
+        const OrthographicCamera camera = *begun;
+        Flush(camera, begunCulling);
+    } else {
+        Flush(OrthographicCamera(), Culling::VisibleOnly);
+    }
+}
+
 void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     stats = {};
-    stats.submitted = static_cast<int>(world.size() + screen.size());
+    stats.culled = culledAtSubmit;
+    stats.submitted = static_cast<int>(world.size() + screen.size()) + culledAtSubmit;
 
     // World: place every sprite, drop those outside the view, then sort what is left.
     const Rect view = camera.VisibleRect();

@@ -4,7 +4,9 @@
 // Screen sprites (the interface canvas) come after the whole world, in draw order and then in
 // submission order, since the canvas draws its hierarchy front to back as submitted.
 //
-// The frame's render phase submits, then calls Flush once. Without a renderer Flush still culls,
+// The frame's render phase calls Begin with the camera, submits, then calls Flush once. Begin
+// lets world sprites outside the view be dropped as they are submitted, before they cost memory;
+// a batch flushed without Begin culls at Flush instead. Without a renderer Flush still culls,
 // sorts and counts, which is all a headless run needs.
 #pragma once
 
@@ -45,6 +47,11 @@ public:
     explicit SpriteBatch(SDL_Renderer* renderer = nullptr) : renderer(renderer) {}
 
     SDL_Renderer* sdlRenderer() const { return renderer; }
+
+    // Sets the view world sprites submitted from now on are culled against (with VisibleOnly).
+    void Begin(const OrthographicCamera& camera, Culling culling = Culling::VisibleOnly);
+    // Draws the world through the camera given to Begin, then the screen sprites.
+    void Flush();
 
     // A sprite in the world, sized by its pixels per unit.
     void Draw(const SpriteDraw& draw);
@@ -92,7 +99,13 @@ private:
     void EmitQuad(const std::array<SDL_Vertex, 4>& quad);
     void SubmitRun(SDL_Texture* texture);
 
+    void Keep(const WorldItem& item, const Rect& bounds);
+
     SDL_Renderer* renderer;
+    std::optional<OrthographicCamera> begun;
+    Culling begunCulling = Culling::VisibleOnly;
+    Rect submitView;
+    int culledAtSubmit = 0;
     std::vector<WorldItem> world;
     std::vector<ScreenItem> screen;
     std::vector<SDL_Rect> clips;

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <algorithm>
+#include <bit>
 
 namespace Zelmora::Engine {
 
@@ -74,37 +75,57 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         return a.image.height() > b.image.height();
     });
 
+    // Pack first, so each page can be cut down to the power-of-two size its contents need.
+    struct Slot {
+        const Raster* raster;
+        int page;
+        glm::ivec2 corner;
+    };
     std::vector<RectPacker> packers;
-    for (Raster& raster : rasters) {
+    std::vector<bool> pageOpaque;
+    std::vector<Slot> slots;
+    for (const Raster& raster : rasters) {
         const glm::ivec2 size(raster.image.width(), raster.image.height());
+        const bool opaque = raster.source->opaque;
         std::optional<glm::ivec2> corner;
-        int page = 0;
-        for (; page < static_cast<int>(packers.size()) && !corner; ++page) corner = packers[page].Insert(size);
-        if (corner) {
-            --page;
-        } else {
-            packers.emplace_back(pageSize, pageSize, padding);
-            corner = packers.back().Insert(size);
-            page = static_cast<int>(packers.size()) - 1;
+        int page = -1;
+        for (int i = 0; i < static_cast<int>(packers.size()) && !corner; ++i)
+            if (pageOpaque[i] == opaque && (corner = packers[i].Insert(size))) page = i;
+        if (!corner) {
+            RectPacker fresh(pageSize, pageSize, padding);
+            corner = fresh.Insert(size);
             if (!corner) {
-                packers.pop_back();
                 Log::Error("Sprite {} ({}x{}) does not fit an atlas page of {}", raster.source->name, size.x, size.y, pageSize);
                 complete = false;
                 continue;
             }
-            pages.push_back({Image(pageSize, pageSize), nullptr, Sprite::NewTextureId()});
+            packers.push_back(fresh);
+            pageOpaque.push_back(opaque);
+            page = static_cast<int>(packers.size()) - 1;
         }
-        Page& target = pages[page];
-        target.pixels.Blit(raster.image, corner->x, corner->y);
-        target.pixels.Extrude(corner->x, corner->y, size.x, size.y, padding);
+        slots.push_back({&raster, page, *corner});
+    }
+    for (size_t i = 0; i < packers.size(); ++i) {
+        const glm::ivec2 used = packers[i].UsedSize();
+        const glm::ivec2 size(std::min(pageSize, static_cast<int>(std::bit_ceil(static_cast<unsigned>(used.x)))),
+                              std::min(pageSize, static_cast<int>(std::bit_ceil(static_cast<unsigned>(used.y)))));
+        pages.push_back({Image(size.x, size.y), nullptr, Sprite::NewTextureId(), pageOpaque[i]});
+    }
+    for (const Slot& slot : slots) {
+        Page& target = pages[slot.page];
+        const Image& image = slot.raster->image;
+        const glm::ivec2 size(image.width(), image.height());
+        const glm::vec2 pageExtent(target.pixels.width(), target.pixels.height());
+        target.pixels.Blit(image, slot.corner.x, slot.corner.y);
+        target.pixels.Extrude(slot.corner.x, slot.corner.y, size.x, size.y, padding);
 
-        const Source& source = *raster.source;
+        const Source& source = *slot.raster->source;
         Built built;
-        built.placement = {page, {corner->x, corner->y, size.x, size.y}};
+        built.placement = {slot.page, {slot.corner.x, slot.corner.y, size.x, size.y}};
         built.sprite.name = source.name;
         built.sprite.textureId = target.textureId;
-        built.sprite.uvMin = glm::vec2(*corner) / static_cast<float>(pageSize);
-        built.sprite.uvMax = glm::vec2(*corner + size) / static_cast<float>(pageSize);
+        built.sprite.uvMin = glm::vec2(slot.corner) / pageExtent;
+        built.sprite.uvMax = glm::vec2(slot.corner + size) / pageExtent;
         built.sprite.pixelSize = size;
         built.sprite.pixelsPerUnit = source.pixelsPerUnit > 0.0f ? source.pixelsPerUnit : 1.0f;
         built.sprite.pivot = source.pivot;
@@ -113,14 +134,15 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
 
     if (renderer) {
         for (Page& page : pages) {
-            page.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, pageSize, pageSize);
+            page.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                             page.pixels.width(), page.pixels.height());
             if (!page.texture) {
                 Log::Error("Cannot create an atlas texture: {}", SDL_GetError());
                 complete = false;
                 continue;
             }
             SDL_UpdateTexture(page.texture, nullptr, page.pixels.data(), page.pixels.pitch());
-            SDL_SetTextureBlendMode(page.texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(page.texture, page.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetTextureScaleMode(page.texture, SDL_ScaleModeLinear);
             page.pixels = Image();
         }

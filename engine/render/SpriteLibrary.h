@@ -34,6 +34,9 @@ public:
         float pixelsPerUnit = 64.0f;    // how many pixels make one world unit
         glm::vec2 pivot{0.5f};
         DrawFunction draw;
+        // Covers every pixel of its rectangle (a floor tile): packed on pages drawn without
+        // blending, which saves a read of the screen per pixel. A tint's alpha has no effect then.
+        bool opaque = false;
     };
 
     // Where Build put a sprite: its atlas page and its pixel rectangle there.
@@ -72,6 +75,7 @@ public:
 
     std::optional<Placement> PlacementOf(std::string_view name) const;
     int pageCount() const { return static_cast<int>(pages.size()); }
+    // The largest a page may grow; each page is cut down to the power of two its contents need.
     int pageSize() const { return builtPageSize; }
     // The page's pixels, kept only when Build had no renderer.
     const Image* PageImage(int page) const;
@@ -82,6 +86,7 @@ private:
         Image pixels;
         SDL_Texture* texture = nullptr;
         int textureId = 0;
+        bool opaque = false;
     };
     struct Built {
         Sprite sprite;

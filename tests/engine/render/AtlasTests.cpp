@@ -58,10 +58,14 @@ TEST_P(AtlasPacking, EverySourceIsPlacedInsideAPageWithoutOverlap) {
         const auto placement = library.PlacementOf("item" + std::to_string(i));
         ASSERT_TRUE(placement) << i;
         const SDL_Rect r = placement->rect;
+        const Image* pixels = library.PageImage(placement->page);
+        ASSERT_NE(pixels, nullptr);
+        EXPECT_LE(pixels->width(), c.pageSize);
+        EXPECT_LE(pixels->height(), c.pageSize);
         EXPECT_GE(r.x, c.padding);
         EXPECT_GE(r.y, c.padding);
-        EXPECT_LE(r.x + r.w + c.padding, c.pageSize);
-        EXPECT_LE(r.y + r.h + c.padding, c.pageSize);
+        EXPECT_LE(r.x + r.w + c.padding, pixels->width());
+        EXPECT_LE(r.y + r.h + c.padding, pixels->height());
         for (const auto& [page, other] : placed) {
             if (page == placement->page) {
                 EXPECT_FALSE(Overlap(r, other, 2 * c.padding)) << i;
@@ -70,8 +74,6 @@ TEST_P(AtlasPacking, EverySourceIsPlacedInsideAPageWithoutOverlap) {
         placed.emplace_back(placement->page, r);
 
         // The page holds this source's colour all over its rectangle.
-        const Image* pixels = library.PageImage(placement->page);
-        ASSERT_NE(pixels, nullptr);
         for (glm::ivec2 p : {glm::ivec2(r.x, r.y), glm::ivec2(r.x + r.w - 1, r.y + r.h - 1)})
             EXPECT_EQ(pixels->GetPixel(p.x, p.y).r, static_cast<uint8_t>(i)) << i;
     }
@@ -88,13 +90,29 @@ TEST(SpriteLibrary, SpritesKnowTheirSizeUvAndPivot) {
     library.Register({"segment", {128, 64}, 64.0f, {0.25f, 0.0f}, [](Painter& p) { p.FillCircle(p.Center(), 30, Color::White()); }});
     ASSERT_TRUE(library.Build(nullptr, 512, 2));
     const Sprite* sprite = library.Find("segment");
-    ASSERT_NE(sprite, nullptr);
+    const auto placement = library.PlacementOf("segment");
+    ASSERT_TRUE(sprite && placement);
+    const Image& page = *library.PageImage(placement->page);
     EXPECT_EQ(sprite->pixelSize, glm::ivec2(128, 64));
     EXPECT_EQ(sprite->WorldSize(), glm::vec2(2.0f, 1.0f));
     EXPECT_EQ(sprite->pivot, glm::vec2(0.25f, 0.0f));
-    const SDL_Rect r = library.PlacementOf("segment")->rect;
-    EXPECT_FLOAT_EQ(sprite->uvMin.x * 512, static_cast<float>(r.x));
-    EXPECT_FLOAT_EQ(sprite->uvMax.y * 512, static_cast<float>(r.y + r.h));
+    const SDL_Rect r = placement->rect;
+    EXPECT_FLOAT_EQ(sprite->uvMin.x * page.width(), static_cast<float>(r.x));
+    EXPECT_FLOAT_EQ(sprite->uvMax.y * page.height(), static_cast<float>(r.y + r.h));
+}
+
+TEST(SpriteLibrary, OpaqueSourcesGetTheirOwnPagesCutToTheirContents) {
+    SpriteLibrary library;
+    library.Register({"floor", {100, 100}, 10.0f, glm::vec2(0.5f), [](Painter& p) { p.Clear(Color::Hex(0x2E7D32)); }, true});
+    library.Register({"food", {20, 20}, 10.0f, glm::vec2(0.5f), [](Painter& p) { p.FillCircle(p.Center(), 9, Color::White()); }});
+    ASSERT_TRUE(library.Build(nullptr, 2048, 2));
+    const int floorPage = library.PlacementOf("floor")->page;
+    EXPECT_NE(floorPage, library.PlacementOf("food")->page);
+    EXPECT_EQ(floorPage, library.PlacementOf("food")->page == 0 ? 1 : 0);
+    EXPECT_EQ(library.pageCount(), 2);
+    // 100 pixels and twice the padding fit 128, not the 2048 a page may grow to.
+    EXPECT_EQ(library.PageImage(floorPage)->width(), 128);
+    EXPECT_EQ(library.PageImage(floorPage)->height(), 128);
 }
 
 TEST(SpriteLibrary, EdgesAreRepeatedIntoThePadding) {
