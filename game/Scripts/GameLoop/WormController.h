@@ -1,0 +1,147 @@
+// Every worm in the arena, the player's and the computer's: a head that moves along its own local
+// x axis, followed by a chain of body segments that each chase the one in front. This base keeps
+// what both kinds share: creating the worm with its starting length, growth events, adding and
+// removing segments, size and top speed as functions of the length, the follow step, death (ghost
+// food, a replacement computer worm, the camera shake) and the kill reward. PlayerController
+// (legacy/Scripts) and EnemyWormController derive from it and add steering, boosting and contacts;
+// their own late step runs FollowBodyParts first.
+//
+// Scene wiring: the worm's own object is normally its head (`headPart`), tagged "PlayerHead" or
+// "BotHead" and carrying the head's trigger volume; segments are separate objects under
+// `bodyPartsHolder`, tagged "PlayerBody" or "BotBody". Computer worms take segments from
+// GameScene::Ref->botPool, the player's worm builds them from the `wormBodyPart` template.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/task/Task.h"
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include <string>
+#include <vector>
+
+namespace Zelmora::Engine {
+class Camera;
+class GameObject;
+class SpriteRenderer;
+}  // namespace Zelmora::Engine
+
+namespace Zelmora::Game {
+
+class WormBodyPart;
+
+class WormController : public Engine::Component {
+public:
+    // Growth events minus removed segments; the score label and the live ranking show it.
+    int score = 0;
+    // Top speed in units per second after the length penalty.
+    float currentMoveSpeed = 9.0f;
+    // 1, or GameScene::moveSpeedBoostMax while boosting.
+    float boostMultiplier = 1.0f;
+    float rotationSpeed = 4.5f;
+    // Smoothing time of the segments in seconds; the derived classes set it every frame.
+    float bodypartsFollowDelay = 0.0f;
+    float sizeBasedSpeedPenalty = 0.0015f;
+    // Food items this worm has eaten; every n-th one is a growth event.
+    int currentFoodToBodypartCounter = 0;
+    // Boosting frames (player) or boost starts (computer worms) counted towards the boost cost.
+    int bodyReduceCounter = 0;
+    int framesNeededForBodyReduce = 70;
+    // A worm may boost only while it has more segments than this.
+    int minimumBodyparts = 3;
+    glm::vec3 targetPosition{0.0f};
+    glm::vec3 myDirection{0.0f};
+
+    // Scene values. Raw pointers name objects of the worm's own tree, which die with it.
+    Engine::SpriteRenderer* headShape = nullptr;
+    Engine::GameObject* headPart = nullptr;
+    // Template the player's worm builds its segments from.
+    std::string wormBodyPart = "PlayerBodyPart";
+    Engine::GameObject* headGlow = nullptr;
+    Engine::GameObject* magnetCircle = nullptr;
+    // The head's trigger volume, disabled at death and enabled again at a revive.
+    Engine::Component* headCollider = nullptr;
+    Engine::Camera* mainCamera = nullptr;
+
+    // Parent of all segments; a root object of its own, made by CreateWorm.
+    Engine::Handle<Engine::GameObject> bodyPartsHolder;
+    // Nearest to the head first.
+    std::vector<WormBodyPart*> bodyParts;
+    WormBodyPart* lastBodypart = nullptr;
+    int totalBodyParts = 0;
+    glm::vec3 initialHeadScale{1.0f};
+    glm::vec3 initialBodyScale{1.0f};
+    float scaleUpStepsRatio = 0.007f;
+    int lastUpdatedSize = -1;
+
+    // The floating name label's object, set when the worm gets its name.
+    Engine::Handle<Engine::GameObject> nameTag;
+    std::string nickname;
+    // Index into the catalogue's allWorms.
+    int skinID = 0;
+    bool isLocalPlayer = false;
+    // Once set, the worm's scale follows its score instead of its length.
+    bool gotMaxSize = false;
+
+    // Used only by the player's worm.
+    bool hasRevived = false;
+    bool isImmortal = false;
+    // Food already added to the match statistics and the profile; see PlayerController.
+    int foodTallied = 0;
+
+    // Raised after a worm is created and after one dies.
+    static inline Engine::Event<> OnUpdateLeaderboard;
+
+    // Builds the worm with its starting length; actor is the worm's own object.
+    void CreateWorm(Engine::GameObject& actor, bool isBot);
+    // One growth event: score + 1 and, below the maximum length, `amount` segments at once.
+    void AddBodypartsImmediate(int amount);
+    // One growth event whose segments arrive one per frame.
+    void AddBodypartPlayer(int amount);
+    Engine::Task<> AddBodypartCo(int amount);
+    void AddBodypartMain();
+    void RemoveLastBodyPart();
+    void UpdateVisualSizeAndSpeed(int totalParts);
+    // Growth for a kill: the victim had killedSnakeSize segments.
+    void ConvertKillRewardToBodyParts(int killedSnakeSize);
+    void ToggleMagnetEffect(bool state);
+    // A skin for a computer worm; never one of the last two catalogue entries.
+    static int GetRandomSkinID();
+    const std::string& GetDisplayName() const { return nickname; }
+    // The per-frame follow step of every segment, head side first.
+    void FollowBodyParts();
+    // Shows or hides every segment and switches their volumes.
+    void SetBodyPartsActive(bool value);
+    bool IsBot() const { return usesPool; }
+
+    // Segments of growth a kill of a worm of this many segments gives.
+    static int KillRewardFor(int killedSnakeSize);
+    // Ghost food items a dead worm of this many segments leaves.
+    static int GhostFoodCountFor(int segments);
+    // The critically damped spring step towards target; velocity is carried between frames.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+    // The angle in degrees between two rotations; 0 when they are all but equal.
+    static float AngleBetween(const glm::quat& a, const glm::quat& b);
+    // Scale factor and top speed for a length, by the default tuning (for tests and tools).
+    float ScaleFactorFor(int segments) const;
+
+protected:
+    // The death of the worm: replacement, food tally, ghost food, shake, then destruction
+    // unless a revive keeps the player's worm.
+    virtual void HandleDeath();
+    void OnDestroy() override;
+
+    // Whether the worm's object and segments must be kept for a revive instead of destroyed.
+    virtual bool KeepsBodyAfterDeath() const { return false; }
+
+private:
+    void ApplyScale(float factor);
+    void ReleaseOrDestroy(WormBodyPart* part);
+
+    bool usesPool = false;
+};
+
+}  // namespace Zelmora::Game
