@@ -6,7 +6,7 @@
 // back. Prefers SDL's GL renderer (the offscreen video driver on llvmpipe), else software.
 //
 // Prints `ratio unculled_over_culled VALUE` and `time culled_frame MICROSECONDS`.
-#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/render/SpriteLibrary.h"
@@ -34,16 +34,6 @@ constexpr float kCameraSize = 13.0f;
 constexpr int kRounds = 7;
 constexpr int kFramesPerRound = 15;
 
-// A small deterministic generator so every run draws the same arena.
-struct Lcg {
-    uint32_t state = 12345u;
-    float Next01() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>(state >> 8) / static_cast<float>(1u << 24);
-    }
-    float Range(float a, float b) { return a + (b - a) * Next01(); }
-};
-
 struct Arena {
     const Sprite* floor = nullptr;
     std::vector<SpriteDraw> sprites;
@@ -69,22 +59,28 @@ void RegisterArt(SpriteLibrary& library) {
 
 Arena BuildArena(const SpriteLibrary& library) {
     Arena arena;
-    Lcg random;
+    Random::InitState(12345);  // the same arena every run
     arena.floor = library.Find("floor");
     const Sprite* segment = library.Find("segment");
     const Sprite* food = library.Find("food");
     for (int i = 0; i < kFood; ++i)
-        arena.sprites.push_back({food, {random.Range(-kArenaHalf, kArenaHalf), random.Range(-kArenaHalf, kArenaHalf)},
+        arena.sprites.push_back({food, {Random::Range(-kArenaHalf, kArenaHalf), Random::Range(-kArenaHalf, kArenaHalf)},
                                  0.0f, glm::vec2(1.0f), Color::Hex(0xFFFFFF), 1});
+    // Worms start on a spawn grid, 25 units apart, the player's in the middle; the others take
+    // the grid points in a shuffled order.
+    std::vector<glm::vec2> spawns;
+    for (int gx = -3; gx <= 3; ++gx)
+        for (int gy = -3; gy <= 3; ++gy)
+            if (gx != 0 || gy != 0) spawns.push_back(glm::vec2(gx, gy) * 25.0f);
+    for (size_t i = spawns.size() - 1; i > 0; --i) std::swap(spawns[i], spawns[Random::Range(0, static_cast<int>(i) + 1)]);
     for (int w = 0; w < kWorms; ++w) {
-        // The first worm is the player's, its head at the camera; the others anywhere, winding.
-        glm::vec2 at = w == 0 ? glm::vec2(0.0f) : glm::vec2(random.Range(-80, 80), random.Range(-80, 80));
-        float heading = random.Range(0.0f, 6.2832f);
-        const Color tint(random.Range(0.5f, 1.0f), random.Range(0.5f, 1.0f), random.Range(0.5f, 1.0f));
+        glm::vec2 at = w == 0 ? glm::vec2(0.0f) : spawns[w - 1];
+        float heading = Random::Range(0.0f, 6.2832f);
+        const Color tint(Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f));
         std::vector<SpriteDraw> body;
         for (int s = 0; s < kSegments; ++s) {
             body.push_back({segment, at, 0.0f, glm::vec2(1.0f), tint, 2});
-            heading += random.Range(-0.15f, 0.15f);
+            heading += Random::Range(-0.15f, 0.15f);
             at += glm::vec2(std::cos(heading), std::sin(heading)) * 0.3f;
             at = glm::clamp(at, glm::vec2(-kArenaHalf + 1), glm::vec2(kArenaHalf - 1));
         }

@@ -75,7 +75,8 @@ void SpriteBatch::DrawTiled(const Sprite& sprite, const Rect& area, Color tint, 
             // Cut from the tile's bottom-left, where texture v is largest.
             const glm::vec2 uvMin(sprite.uvMin.x, sprite.uvMax.y - uvSpan.y * (h / tile.y));
             const glm::vec2 uvMax(sprite.uvMin.x + uvSpan.x * (w / tile.x), sprite.uvMax.y);
-            Keep({&sprite, {x, y}, 0.0f, {w, h}, glm::vec2(0.0f), uvMin, uvMax, tint, order}, Rect{{x, y}, {x + w, y + h}});
+            Keep({&sprite, {x, y}, 0.0f, {w, h}, glm::vec2(0.0f), uvMin, uvMax, tint, order, true},
+                 Rect{{x, y}, {x + w, y + h}});
         }
     }
 }
@@ -167,6 +168,7 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     auto toScreen = [&](glm::vec2 p) {
         return glm::vec2(half.x + (p.x - camera.position.x) * ppu, half.y - (p.y - camera.position.y) * ppu);
     };
+    auto toPixel = [&](glm::vec2 p) { return glm::round(toScreen(p)); };
     placed.clear();
     keys.clear();
     for (const WorldItem& d : world) {
@@ -195,12 +197,14 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
             }
         }
         const SDL_Color color = d.tint.ToBytes();
+        std::array<glm::vec2, 4> screenCorners;
+        for (int i = 0; i < 4; ++i) screenCorners[i] = d.snapToPixels ? toPixel(corners[i]) : toScreen(corners[i]);
         keys.emplace_back(SortKey(d.order, sprite.textureId), static_cast<uint32_t>(placed.size()));
         placed.push_back({sprite.texture, sprite.textureId,
-                          {Vertex(toScreen(corners[0]), color, d.uvMin.x, d.uvMin.y),
-                           Vertex(toScreen(corners[1]), color, d.uvMax.x, d.uvMin.y),
-                           Vertex(toScreen(corners[2]), color, d.uvMax.x, d.uvMax.y),
-                           Vertex(toScreen(corners[3]), color, d.uvMin.x, d.uvMax.y)}});
+                          {Vertex(screenCorners[0], color, d.uvMin.x, d.uvMin.y),
+                           Vertex(screenCorners[1], color, d.uvMax.x, d.uvMin.y),
+                           Vertex(screenCorners[2], color, d.uvMax.x, d.uvMax.y),
+                           Vertex(screenCorners[3], color, d.uvMin.x, d.uvMax.y)}});
     }
     std::sort(keys.begin(), keys.end());
     // Runs break on the texture id rather than the handle, so a headless batch without textures

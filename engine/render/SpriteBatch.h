@@ -89,6 +89,9 @@ private:
         glm::vec2 uvMin, uvMax;
         Color tint;
         int order;
+        // Tiles meet edge to edge; whole-pixel edges keep renderers that round from opening a
+        // seam between them.
+        bool snapToPixels = false;
     };
     struct ScreenItem {
         const Sprite* sprite;

@@ -172,6 +172,20 @@ TEST_F(HeadlessFrame, TiledAreaShowsOnlyThePartOfTheLastTileThatFits) {
     ExpectWorldColor(*image, {8.5f, 0}, {0, 0, 0, 255});
 }
 
+TEST_F(HeadlessFrame, TilesMeetWithoutSeams) {
+    device.BeginFrame(Color::Black());
+    // One-unit tiles at 18 pixels per unit: most edges fall between pixels.
+    batch->DrawTiled(library.White(), Rect{{-3.37f, -1.29f}, {3.41f, 1.33f}}, Color::White(), 0);
+    batch->Flush(camera);
+    auto image = device.ReadPixels();
+    ASSERT_TRUE(image);
+    const glm::ivec2 from(camera.WorldToScreen({-3.2f, 1.2f})), to(camera.WorldToScreen({3.2f, -1.2f}));
+    int dark = 0;
+    for (int x = from.x; x <= to.x; ++x) dark += image->GetPixel(x, 90).r < 250;
+    for (int y = from.y; y <= to.y; ++y) dark += image->GetPixel(160, y).r < 250;
+    EXPECT_EQ(dark, 0);
+}
+
 TEST_F(HeadlessFrame, SceneSpritesDrawThroughTheMainCamera) {
     GameObject* eye = GameObject::Create("Main Camera");
     auto* cam = eye->AddComponent<Camera>();
