@@ -30,13 +30,15 @@ int WholeSize(float size) { return std::clamp(static_cast<int>(std::lround(size)
 
 std::string Font::FindSystemFont(std::string_view family) {
     std::string found;
-    if (FcInit()) {
+    // A configuration of our own, destroyed after the one question: the process-wide one would
+    // stay allocated to the end, and the game asks only once, at start-up.
+    if (FcConfig* config = FcInitLoadConfigAndFonts()) {
         const std::string name(family);
         if (FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name.c_str()))) {
-            FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+            FcConfigSubstitute(config, pattern, FcMatchPattern);
             FcDefaultSubstitute(pattern);
             FcResult result = FcResultNoMatch;
-            if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            if (FcPattern* match = FcFontMatch(config, pattern, &result)) {
                 FcChar8* file = nullptr;
                 if (FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch && file)
                     found = reinterpret_cast<const char*>(file);
@@ -44,6 +46,7 @@ std::string Font::FindSystemFont(std::string_view family) {
             }
             FcPatternDestroy(pattern);
         }
+        FcConfigDestroy(config);
     }
     std::error_code error;
     if (found.empty() || !std::filesystem::exists(found, error)) {
