@@ -105,22 +105,4 @@ private:
     void ReleaseWaiters();
 };
 
-// co_await tween.WaitForCompletion(): resumes once the tween completes or is killed, at the end of
-// the tween phase of that frame (at once when it has already ended).
-class TweenAwaiter {
-public:
-    explicit TweenAwaiter(std::weak_ptr<TweenCore> core) : core(std::move(core)) {}
-    TweenAwaiter(TweenAwaiter&&) = default;
-    ~TweenAwaiter() {
-        if (alive) *alive = false;
-    }
-    bool await_ready() const noexcept;
-    void await_suspend(std::coroutine_handle<> handle);
-    void await_resume() const noexcept {}
-
-private:
-    std::weak_ptr<TweenCore> core;
-    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-};
-
 }  // namespace Zelmora::Engine

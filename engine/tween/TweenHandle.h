@@ -5,6 +5,7 @@
 // sequence; operations on its own handle are ignored.
 #pragma once
 
+#include "engine/tween/TweenAwaiter.h"
 #include "engine/tween/TweenCore.h"
 
 #include <memory>

@@ -64,7 +64,7 @@ void TweenManager::Update(float gameDelta, float realDelta) {
     s.active.insert(s.active.end(), std::make_move_iterator(s.fresh.begin()), std::make_move_iterator(s.fresh.end()));
     s.fresh.clear();
     const size_t count = s.active.size();
-    for (size_t i = 0; i < count; ++i) {
+    for (size_t i = 0; i < count && i < s.active.size(); ++i) {  // a callback may even reset the manager
         const auto core = s.active[i];  // a callback may add tweens and move the vector
         if (Gone(core) || !core->playing || core->completed) continue;
         if (!core->TargetAlive()) {
