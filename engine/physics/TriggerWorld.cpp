@@ -96,7 +96,7 @@ TriggerWorld::TriggerWorld(const Settings& requested) : settings(requested) {
     const glm::vec2 span = settings.max - settings.min;
     if (!Finite(settings.min) || !Finite(settings.max) || !(span.x > 0.0f) || !(span.y > 0.0f) ||
         !std::isfinite(settings.cellSize) || !(settings.cellSize > 0.0f)) {
-        Log::Error("Trigger world settings are unusable; using a 200 x 200 grid of 2-unit cells");
+        Log::Error("Trigger world settings are unusable; using a 200 x 200 grid of 4-unit cells");
         settings = Settings{};
     }
     const glm::vec2 area = settings.max - settings.min;
@@ -106,6 +106,8 @@ TriggerWorld::TriggerWorld(const Settings& requested) : settings(requested) {
     inverseCell = 1.0f / settings.cellSize;
     columns = std::max(1, static_cast<int>(std::ceil(area.x * inverseCell)));
     rows = std::max(1, static_cast<int>(std::ceil(area.y * inverseCell)));
+    lastColumn = static_cast<float>(columns - 1);
+    lastRow = static_cast<float>(rows - 1);
     cells.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
 }
 
@@ -137,19 +139,24 @@ VolumeId TriggerWorld::Add(const TriggerVolume& volume) {
     } else {
         index = static_cast<uint32_t>(slots.size());
         slots.emplace_back();
+        places.emplace_back();
     }
     Slot& s = slots[index];
     s.volume = volume;
-    s.live = true;
     s.contacts.clear();
+    Place& p = places[index];
+    p.center = volume.center;
+    p.half = volume.HalfSize();
+    p.shape = volume.shape;
+    p.live = true;
     ++liveCount;
     if (volume.enabled) Bin(index);
     if (volume.listens) Track(index);
-    return {index, s.generation};
+    return {index, places[index].generation};
 }
 
 bool TriggerWorld::Valid(VolumeId id) const {
-    return id.slot < slots.size() && slots[id.slot].live && slots[id.slot].generation == id.generation;
+    return id.slot < places.size() && places[id.slot].live && places[id.slot].generation == id.generation;
 }
 
 TriggerWorld::Slot* TriggerWorld::Resolve(VolumeId id, const char* operation) {
@@ -160,38 +167,27 @@ TriggerWorld::Slot* TriggerWorld::Resolve(VolumeId id, const char* operation) {
 
 bool TriggerWorld::Contains(VolumeId id) const { return Valid(id); }
 
-const TriggerVolume* TriggerWorld::Get(VolumeId id) const { return Valid(id) ? &slots[id.slot].volume : nullptr; }
+std::optional<TriggerVolume> TriggerWorld::Get(VolumeId id) const {
+    if (!Valid(id)) return std::nullopt;
+    TriggerVolume v = slots[id.slot].volume;
+    v.center = places[id.slot].center;
+    return v;
+}
 
 bool TriggerWorld::Remove(VolumeId id) {
     Slot* s = Resolve(id, "Remove");
     if (!s) return false;
     Unbin(id.slot);
-    s->live = false;
+    places[id.slot].live = false;
     s->pendingFree = true;
     --liveCount;
     removed.push_back(id.slot);
     return true;
 }
 
-bool TriggerWorld::SetCenter(VolumeId id, glm::vec2 center) {
-    Slot* s = Resolve(id, "SetCenter");
-    if (!s) return false;
-    if (!Finite(center)) {
-        Log::Error("SetCenter: ({}, {}) is not a finite point", center.x, center.y);
-        return false;
-    }
-    s->volume.center = center;
-    if (s->bin == kNotBinned) return true;
-    if (s->bin != kLargeBin) {
-        const int32_t cell = CellOf(center);
-        if (cell != s->bin) {
-            Unbin(id.slot);
-            Bin(id.slot);
-            return true;
-        }
-    }
-    BinOf(s->bin)[s->indexInBin].center = center;
-    return true;
+bool TriggerWorld::RefuseMove(VolumeId id, glm::vec2 center) {
+    if (Resolve(id, "SetCenter")) Log::Error("SetCenter: ({}, {}) is not a finite point", center.x, center.y);
+    return false;
 }
 
 bool TriggerWorld::SetRadius(VolumeId id, float radius) {
@@ -202,6 +198,7 @@ bool TriggerWorld::SetRadius(VolumeId id, float radius) {
         return false;
     }
     s->volume.radius = radius;
+    places[id.slot].half = glm::vec2(radius);
     Rebin(id.slot);
     return true;
 }
@@ -214,6 +211,7 @@ bool TriggerWorld::SetHalfExtents(VolumeId id, glm::vec2 halfExtents) {
         return false;
     }
     s->volume.halfExtents = halfExtents;
+    places[id.slot].half = halfExtents;
     Rebin(id.slot);
     return true;
 }
@@ -239,7 +237,7 @@ bool TriggerWorld::SetLayer(VolumeId id, int layer) {
     if (s->volume.layer == layer) return true;
     s->volume.layer = layer;
     MarkRestart(id.slot);
-    if (s->bin != kNotBinned) BinOf(s->bin)[s->indexInBin].layerBit = 1u << layer;
+    if (const Place& p = places[id.slot]; p.bin != kNotBinned) BinOf(p.bin)[p.indexInBin].layerBit = 1u << layer;
     return true;
 }
 
@@ -260,7 +258,7 @@ bool TriggerWorld::SetGroup(VolumeId id, int group) {
     if (s->volume.group == group) return true;
     s->volume.group = group;
     MarkRestart(id.slot);
-    if (s->bin != kNotBinned) BinOf(s->bin)[s->indexInBin].group = group;
+    if (const Place& p = places[id.slot]; p.bin != kNotBinned) BinOf(p.bin)[p.indexInBin].group = group;
     return true;
 }
 
@@ -269,11 +267,6 @@ void TriggerWorld::SetUser(VolumeId id, uint64_t user) {
 }
 
 // ---- the grid ----
-
-int32_t TriggerWorld::CellOf(glm::vec2 p) const {
-    const CellRange r = CellsUnder(p, p);
-    return r.y0 * columns + r.x0;
-}
 
 TriggerWorld::CellRange TriggerWorld::CellsUnder(glm::vec2 lo, glm::vec2 hi) const {
     // Clamp as floats first: a point far outside must not overflow the conversion.
@@ -288,40 +281,43 @@ TriggerWorld::CellRange TriggerWorld::CellsUnder(glm::vec2 lo, glm::vec2 hi) con
 
 TriggerWorld::Entry TriggerWorld::MakeEntry(uint32_t slot) const {
     const TriggerVolume& v = slots[slot].volume;
-    return {v.center, v.HalfSize(), 1u << v.layer, v.group, slot, v.shape};
+    return {slot, 1u << v.layer, v.group};
 }
 
-void TriggerWorld::Bin(uint32_t slot) {
-    Slot& s = slots[slot];
-    const Entry entry = MakeEntry(slot);
-    const float widest = std::max(entry.half.x, entry.half.y);
+void TriggerWorld::Bin(uint32_t slot) { Insert(slot, MakeEntry(slot)); }
+
+void TriggerWorld::Insert(uint32_t slot, const Entry& entry) {
+    Place& p = places[slot];
+    const float widest = std::max(p.half.x, p.half.y);
     if (widest > settings.cellSize) {
-        s.bin = kLargeBin;
+        p.bin = kLargeBin;
     } else {
-        s.bin = CellOf(entry.center);
+        p.bin = CellOf(p.center);
         reach = std::max(reach, widest);
     }
-    std::vector<Entry>& bin = BinOf(s.bin);
-    s.indexInBin = static_cast<uint32_t>(bin.size());
+    std::vector<Entry>& bin = BinOf(p.bin);
+    p.indexInBin = static_cast<uint32_t>(bin.size());
     bin.push_back(entry);
 }
 
-void TriggerWorld::Unbin(uint32_t slot) {
-    Slot& s = slots[slot];
-    if (s.bin == kNotBinned) return;
-    std::vector<Entry>& bin = BinOf(s.bin);
-    if (s.indexInBin + 1 != bin.size()) {
-        bin[s.indexInBin] = bin.back();
-        slots[bin[s.indexInBin].slot].indexInBin = s.indexInBin;
+TriggerWorld::Entry TriggerWorld::Unbin(uint32_t slot) {
+    Place& p = places[slot];
+    if (p.bin == kNotBinned) return MakeEntry(slot);
+    std::vector<Entry>& bin = BinOf(p.bin);
+    const Entry entry = bin[p.indexInBin];
+    if (p.indexInBin + 1 != bin.size()) {
+        bin[p.indexInBin] = bin.back();
+        places[bin[p.indexInBin].slot].indexInBin = p.indexInBin;
     }
     bin.pop_back();
-    s.bin = kNotBinned;
+    p.bin = kNotBinned;
+    return entry;
 }
 
+// Carries the cell's entry over as it is, so a move never reads the volume's description.
 void TriggerWorld::Rebin(uint32_t slot) {
-    if (slots[slot].bin == kNotBinned) return;
-    Unbin(slot);
-    Bin(slot);
+    if (places[slot].bin == kNotBinned) return;
+    Insert(slot, Unbin(slot));
 }
 
 void TriggerWorld::Track(uint32_t slot) {
@@ -347,13 +343,12 @@ void TriggerWorld::VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
 }
 
 void TriggerWorld::Touching(const Slot& listener, uint32_t self, std::vector<uint32_t>& out) const {
-    const TriggerVolume& v = listener.volume;
-    const Probe probe{v.center, v.HalfSize(), v.shape};
-    const uint32_t mask = v.listenMask;
-    const int32_t group = v.group;
+    const Place& probe = places[self];
+    const uint32_t mask = listener.volume.listenMask;
+    const int32_t group = listener.volume.group;
     const auto consider = [&](const Entry& e) {
         if (e.slot == self || !(e.layerBit & mask) || (group != 0 && e.group == group)) return;
-        if (Overlap(probe, e)) out.push_back(e.slot);
+        if (Overlap(probe, places[e.slot])) out.push_back(e.slot);
     };
     VisitNear(probe.center - probe.half, probe.center + probe.half, consider);
     for (const Entry& e : large) consider(e);
@@ -365,7 +360,8 @@ void TriggerWorld::Touching(const Slot& listener, uint32_t self, std::vector<uin
 void TriggerWorld::Emit(TriggerEventType type, uint32_t listener, uint32_t other) {
     const Slot& l = slots[listener];
     const Slot& o = slots[other];
-    events.push_back({type, {listener, l.generation}, {other, o.generation}, l.volume.user, o.volume.user, false});
+    events.push_back({type, {listener, places[listener].generation}, {other, places[other].generation}, l.volume.user,
+                      o.volume.user, false});
 }
 
 void TriggerWorld::Step() {
@@ -374,7 +370,7 @@ void TriggerWorld::Step() {
         const uint32_t self = tracked[i];
         Slot& listener = slots[self];
         scratch.clear();
-        if (listener.live && listener.volume.enabled && listener.volume.listens) Touching(listener, self, scratch);
+        if (places[self].live && listener.volume.enabled && listener.volume.listens) Touching(listener, self, scratch);
         // Both lists are sorted: walk them side by side. A contact held across the step still
         // ends and starts again when either side was switched or re-filtered since the last step.
         const std::vector<uint32_t>& before = listener.contacts;
@@ -399,7 +395,7 @@ void TriggerWorld::Step() {
     restarted.clear();
     std::erase_if(tracked, [this](uint32_t s) {
         Slot& slot = slots[s];
-        if ((slot.live && slot.volume.listens) || !slot.contacts.empty()) return false;
+        if ((places[s].live && slot.volume.listens) || !slot.contacts.empty()) return false;
         slot.tracked = false;
         return true;
     });
@@ -409,7 +405,7 @@ void TriggerWorld::Step() {
         slot.pendingFree = false;
         slot.restart = false;
         slot.contacts.clear();
-        ++slot.generation;
+        ++places[s].generation;
         freeSlots.push_back(s);
     }
     removed.clear();
@@ -441,7 +437,7 @@ template <typename Test>
 void TriggerWorld::Collect(glm::vec2 lo, glm::vec2 hi, uint32_t layerMask, Test&& test, std::vector<VolumeId>& out) const {
     out.clear();
     const auto consider = [&](const Entry& e) {
-        if ((e.layerBit & layerMask) && test(e)) out.push_back({e.slot, slots[e.slot].generation});
+        if ((e.layerBit & layerMask) && test(e)) out.push_back({e.slot, places[e.slot].generation});
     };
     VisitNear(lo, hi, consider);
     for (const Entry& e : large) consider(e);
@@ -455,7 +451,7 @@ void TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerM
         return;
     }
     const Probe probe{center, glm::vec2(radius), VolumeShape::Circle};
-    Collect(center - radius, center + radius, layerMask, [&](const Entry& e) { return Overlap(probe, e); }, out);
+    Collect(center - radius, center + radius, layerMask, [&](const Entry& e) { return Overlap(probe, places[e.slot]); }, out);
 }
 
 std::vector<VolumeId> TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const {
@@ -472,7 +468,8 @@ std::vector<VolumeId> TriggerWorld::OverlapBox(glm::vec2 center, glm::vec2 halfE
         return found;
     }
     const Probe probe{center, halfExtents, VolumeShape::Box};
-    Collect(center - halfExtents, center + halfExtents, layerMask, [&](const Entry& e) { return Overlap(probe, e); }, found);
+    Collect(center - halfExtents, center + halfExtents, layerMask,
+            [&](const Entry& e) { return Overlap(probe, places[e.slot]); }, found);
     return found;
 }
 
@@ -495,7 +492,7 @@ std::optional<RayHit> TriggerWorld::Raycast(glm::vec2 origin, glm::vec2 directio
         if (!(e.layerBit & layerMask)) return;
         float t;
         glm::vec2 n;
-        if (!EnterDistance(origin, dir, e, t, n) || t > far) return;
+        if (!EnterDistance(origin, dir, places[e.slot], t, n) || t > far) return;
         if (t < bestT || (t == bestT && e.slot < bestSlot)) {
             bestT = t;
             bestSlot = e.slot;
@@ -542,7 +539,7 @@ std::optional<RayHit> TriggerWorld::Raycast(glm::vec2 origin, glm::vec2 directio
         if (bestSlot == VolumeId::kNoSlot && tOut < far) span(tOut, far);
     }
     if (bestSlot == VolumeId::kNoSlot) return std::nullopt;
-    return RayHit{{bestSlot, slots[bestSlot].generation}, slots[bestSlot].volume.user, at(bestT), bestNormal, bestT};
+    return RayHit{{bestSlot, places[bestSlot].generation}, slots[bestSlot].volume.user, at(bestT), bestNormal, bestT};
 }
 
 }  // namespace Zelmora::Engine

@@ -35,6 +35,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -48,7 +50,7 @@ public:
         // The grid covers this rectangle; volumes outside it still work, they crowd its edge cells.
         glm::vec2 min{-100.0f};
         glm::vec2 max{100.0f};
-        float cellSize = 2.0f;
+        float cellSize = 4.0f;
     };
 
     TriggerWorld();
@@ -60,12 +62,24 @@ public:
     // False (logged) for a stale id. The contacts end at the next Step.
     bool Remove(VolumeId id);
     bool Contains(VolumeId id) const;
-    // The volume as it is now, or null for a stale id. Valid until the next Add or Step.
-    const TriggerVolume* Get(VolumeId id) const;
+    // The volume as it is now, or nothing for a stale id.
+    std::optional<TriggerVolume> Get(VolumeId id) const;
     size_t Count() const { return liveCount; }
 
     // Each answers false (logged) for a stale id or an unusable value and then changes nothing.
-    bool SetCenter(VolumeId id, glm::vec2 center);
+    // Moving is the bulk of every step's work and stays inline: it writes the volume's own record
+    // and touches the grid only when the centre enters another cell.
+    bool SetCenter(VolumeId id, glm::vec2 center) {
+        if (id.slot < places.size() && std::isfinite(center.x) && std::isfinite(center.y)) {
+            Place& p = places[id.slot];
+            if (p.generation == id.generation && p.live) {
+                p.center = center;
+                if (p.bin >= 0 && CellOf(center) != p.bin) Rebin(id.slot);
+                return true;
+            }
+        }
+        return RefuseMove(id, center);
+    }
     bool SetRadius(VolumeId id, float radius);
     bool SetHalfExtents(VolumeId id, glm::vec2 halfExtents);
     bool SetEnabled(VolumeId id, bool enabled);
@@ -91,25 +105,30 @@ public:
     std::optional<RayHit> Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask) const;
 
 private:
-    // A volume's geometry and filter as the grid keeps it, so a query reads cells without
-    // chasing the volume table.
+    // What a cell holds of a volume: enough to skip it on layer and group without reading more.
     struct Entry {
-        glm::vec2 center;
-        glm::vec2 half;
+        uint32_t slot;
         uint32_t layerBit;
         int32_t group;
-        uint32_t slot;
-        VolumeShape shape;
     };
     static constexpr int32_t kNotBinned = -1;
     static constexpr int32_t kLargeBin = -2;
 
-    struct Slot {
-        TriggerVolume volume;
+    // A volume's geometry and place in the grid, kept apart from the rest in a table of small
+    // records so that moving every volume of a step streams through it, and a query reads one
+    // record per candidate.
+    struct Place {
+        glm::vec2 center{0.0f};
+        glm::vec2 half{0.0f};
         uint32_t generation = 0;
         int32_t bin = kNotBinned;       // cell index, kLargeBin or kNotBinned
         uint32_t indexInBin = 0;
+        VolumeShape shape = VolumeShape::Circle;
         bool live = false;              // added and not removed
+    };
+
+    struct Slot {
+        TriggerVolume volume;
         bool pendingFree = false;       // removed; freed after the next Step
         bool restart = false;           // contacts end at the next Step and start afresh
         bool tracked = false;           // in the list of volumes the step visits
@@ -121,14 +140,21 @@ private:
     };
 
     bool Valid(VolumeId id) const;
+    bool RefuseMove(VolumeId id, glm::vec2 center);
+    int32_t CellOf(glm::vec2 p) const {
+        const float x = std::clamp((p.x - settings.min.x) * inverseCell, 0.0f, lastColumn);
+        const float y = std::clamp((p.y - settings.min.y) * inverseCell, 0.0f, lastRow);
+        return static_cast<int32_t>(y) * columns + static_cast<int32_t>(x);
+    }
     Slot* Resolve(VolumeId id, const char* operation);
     bool Usable(const TriggerVolume& volume) const;
     Entry MakeEntry(uint32_t slot) const;
-    int32_t CellOf(glm::vec2 p) const;
     CellRange CellsUnder(glm::vec2 lo, glm::vec2 hi) const;
     std::vector<Entry>& BinOf(int32_t bin) { return bin == kLargeBin ? large : cells[static_cast<size_t>(bin)]; }
+    const std::vector<Entry>& BinOf(int32_t bin) const { return bin == kLargeBin ? large : cells[static_cast<size_t>(bin)]; }
     void Bin(uint32_t slot);
-    void Unbin(uint32_t slot);
+    void Insert(uint32_t slot, const Entry& entry);
+    Entry Unbin(uint32_t slot);
     void Rebin(uint32_t slot);
     void Track(uint32_t slot);
     void MarkRestart(uint32_t slot);
@@ -144,12 +170,15 @@ private:
     float inverseCell = 0.5f;
     int columns = 1;
     int rows = 1;
+    float lastColumn = 0.0f;
+    float lastRow = 0.0f;
     std::vector<std::vector<Entry>> cells;
     std::vector<Entry> large;
     // The widest half size of any volume binned by its centre: how far beyond its own bounds a
     // query must look. It only grows, which keeps moving a volume a pure cell look-up.
     float reach = 0.0f;
 
+    std::vector<Place> places;
     std::vector<Slot> slots;
     std::vector<uint32_t> freeSlots;
     std::vector<uint32_t> tracked;

@@ -225,7 +225,7 @@ TEST_F(TriggerWorldTest, StaleIdsAndBadValuesAreRefusedAndLogged) {
     EXPECT_FALSE(world.Remove(v));
     EXPECT_FALSE(world.SetEnabled(v, false));
     EXPECT_FALSE(world.SetCenter(VolumeId{}, {0, 0}));
-    EXPECT_EQ(world.Get(v), nullptr);
+    EXPECT_FALSE(world.Get(v).has_value());
     EXPECT_EQ(log.Count(LogLevel::Error), 6);
     EXPECT_EQ(log.Count(LogLevel::Warning), 3);
 }
@@ -360,6 +360,9 @@ TEST(TriggerWorldAgainstAllPairs, ReportsExactlyTheTouchingPairs) {
             else EXPECT_TRUE(touching.insert(pair).second) << "step " << s;
         }
         ASSERT_EQ(touching, expected) << "step " << s;
+        const size_t k = static_cast<size_t>(s) % mirror.size();
+        EXPECT_EQ(world.Get(ids[k])->center, mirror[k].center);
+        EXPECT_EQ(world.Get(ids[k])->enabled, mirror[k].enabled);
     }
 }
 
