@@ -1,0 +1,62 @@
+// The root of an interface: a reference resolution that screens are authored at and a
+// width-or-height match (0 follows the width, 1 the height, between blends them on a log scale)
+// that together give the scale factor for the current screen size, read from Input::ScreenSize.
+// The canvas's own RectTransform covers the screen in canvas units.
+//
+// Canvases draw after the world, in sorting order (then in order of creation), each its
+// hierarchy in order: a later sibling draws over an earlier one. The application's render phase
+// calls DrawAll; pointer routing asks the canvases for hit tests, top-most first.
+#pragma once
+
+#include "engine/scene/Component.h"
+
+#include <glm/mat3x3.hpp>
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace Zelmora::Engine {
+
+class SpriteBatch;
+class Graphic;
+class RectTransform;
+
+class Canvas : public Component {
+public:
+    glm::vec2 referenceResolution{1920.0f, 1080.0f};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // A new root object with a Canvas and its RectTransform, in the active scene.
+    static Canvas* Create(std::string_view name = "Canvas", glm::vec2 referenceResolution = {1920.0f, 1080.0f},
+                          float match = 0.5f);
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The screen in canvas units.
+    glm::vec2 size() const;
+    glm::vec2 CanvasToScreen(glm::vec2 canvasPoint) const;
+    glm::vec2 ScreenToCanvas(glm::vec2 screenPoint) const;
+    glm::mat3 CanvasToScreenMatrix() const;
+    RectTransform* rectTransform() const;
+
+    // Submits the whole hierarchy to the batch's screen layer.
+    void Draw(SpriteBatch& batch);
+    // Every active canvas in drawing order.
+    static void DrawAll(SpriteBatch& batch);
+    static std::vector<Canvas*> ActiveCanvases();
+
+    // The raycast targets under a screen point, top-most first. Targets under a canvas group
+    // that does not block raycasts, outside a clipping mask, or on inactive objects are skipped.
+    std::vector<Graphic*> Raycast(glm::vec2 screenPoint);
+
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    static inline std::vector<Canvas*> active;
+    static inline int nextSerial = 0;
+    int serial = 0;
+};
+
+}  // namespace Zelmora::Engine

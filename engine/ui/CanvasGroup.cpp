@@ -1,0 +1,18 @@
+#include "engine/ui/CanvasGroup.h"
+
+#include "engine/scene/GameObject.h"
+
+namespace Zelmora::Engine {
+
+bool CanvasGroup::GroupsAllowInteraction(const GameObject& object) {
+    for (const Transform* t = &object.transform(); t; t = t->GetParent()) {
+        for (CanvasGroup* group : t->gameObject().GetComponents<CanvasGroup>()) {
+            if (!group->enabled()) continue;
+            if (!group->interactable) return false;
+            if (group->ignoreParentGroups) return true;
+        }
+    }
+    return true;
+}
+
+}  // namespace Zelmora::Engine

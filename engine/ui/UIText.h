@@ -1,0 +1,54 @@
+// A label on a canvas: UTF-8 text with the game's markup (icons by "<sprite=N>", "<br>",
+// "<color=#hex>", "<b>"), laid out by TextLayout inside the element's rectangle and drawn with the
+// default font (or its own). Sizes are canvas units; the drawn glyphs are rasterised at the
+// screen's pixel size so text stays sharp at any canvas scale. With autoSize the size shrinks
+// from fontSize down to minFontSize until the text fits its rectangle.
+#pragma once
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextLayout.h"
+
+#include <string>
+#include <string_view>
+
+namespace Zelmora::Engine {
+
+class Font;
+
+class UIText : public Graphic {
+public:
+    using HorizontalAlign = TextLayout::HorizontalAlign;
+    using VerticalAlign = TextLayout::VerticalAlign;
+
+    float fontSize = 36.0f;
+    HorizontalAlign horizontalAlignment = HorizontalAlign::Center;
+    VerticalAlign verticalAlignment = VerticalAlign::Middle;
+    bool wordWrapping = true;
+    bool richText = true;
+    float lineSpacing = 1.0f;
+    bool autoSize = false;
+    float minFontSize = 12.0f;
+    // Null draws with UIResources::DefaultFont.
+    Font* font = nullptr;
+
+    UIText() { raycastTarget = false; }
+
+    const std::string& text() const { return content; }
+    void SetText(std::string_view value) { content = std::string(value); }
+
+    // The layout at a pixel scale (screen pixels per canvas unit), as drawn.
+    TextLayout::Result Layout(float pixelScale = 1.0f) const;
+    // The size the text wants when not wrapped, in canvas units.
+    glm::vec2 PreferredSize() const;
+    // The font size actually used: fontSize, or smaller under autoSize.
+    float EffectiveFontSize(float pixelScale = 1.0f) const;
+
+    void Draw(const DrawContext& context) override;
+
+private:
+    TextLayout::Result LayoutAt(float size, glm::vec2 box, bool wrap, float pixelScale) const;
+
+    std::string content;
+};
+
+}  // namespace Zelmora::Engine
