@@ -1,0 +1,274 @@
+#include "engine/platform/DesktopCloudKeyValueStore.h"
+
+#include "engine/core/Log.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <chrono>
+
+namespace Zelmora::Engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Statement {
+public:
+    Statement(sqlite3* db, const char* sql) { sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr); }
+    ~Statement() { sqlite3_finalize(stmt); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    Statement& Text(int i, std::string_view text) {
+        sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+        return *this;
+    }
+    Statement& Int(int i, int64_t value) {
+        sqlite3_bind_int64(stmt, i, value);
+        return *this;
+    }
+    Statement& Null(int i) {
+        sqlite3_bind_null(stmt, i);
+        return *this;
+    }
+    bool Row() { return stmt && sqlite3_step(stmt) == SQLITE_ROW; }
+    bool Done() { return stmt && sqlite3_step(stmt) == SQLITE_DONE; }
+    std::string ColumnText(int i) const {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+        return p ? std::string(p, static_cast<size_t>(sqlite3_column_bytes(stmt, i))) : std::string();
+    }
+    int64_t ColumnInt(int i) const { return sqlite3_column_int64(stmt, i); }
+
+private:
+    sqlite3_stmt* stmt = nullptr;
+};
+
+constexpr const char* kSchema =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+    "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY, text TEXT, number INTEGER, is_text INTEGER NOT NULL,"
+    " stamp INTEGER NOT NULL, dirty INTEGER NOT NULL);"
+    "CREATE TABLE IF NOT EXISTS meta (name TEXT PRIMARY KEY, value TEXT NOT NULL);";
+
+CloudValue ValueOfRow(const Statement& s, int textColumn) {
+    if (s.ColumnInt(textColumn + 2) != 0) return s.ColumnText(textColumn);
+    return s.ColumnInt(textColumn + 1);
+}
+
+// Moves a device copy that cannot be used out of the way, with its journal files, so a fresh one
+// can start and a person can still look at the old.
+void SetAside(const fs::path& file) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = file;
+        from += suffix;
+        fs::path to = file;
+        to += fmt::format(".damaged-{}{}", seconds, suffix);
+        if (fs::exists(from, ec)) fs::rename(from, to, ec);
+    }
+}
+
+}  // namespace
+
+DesktopCloudKeyValueStore::DesktopCloudKeyValueStore(const fs::path& deviceFolder, fs::path cloudFolder, size_t quotaBytes)
+    : cloudFolder(std::move(cloudFolder)), quotaBytes(quotaBytes) {
+    std::error_code ec;
+    fs::create_directories(deviceFolder, ec);
+    const fs::path file = deviceFolder / kDeviceFile;
+    if (OpenDevice(file)) return;
+    Log::Error("Device store {} is damaged; it is kept aside and a new one started", file.string());
+    SetAside(file);
+    if (!OpenDevice(file)) Log::Error("Device store {} cannot be opened", file.string());
+}
+
+DesktopCloudKeyValueStore::~DesktopCloudKeyValueStore() {
+    if (db) sqlite3_close(db);
+}
+
+bool DesktopCloudKeyValueStore::OpenDevice(const fs::path& file) {
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        bool healthy = false;
+        {
+            Statement check(db, "PRAGMA quick_check");
+            healthy = check.Row() && check.ColumnText(0) == "ok";
+        }
+        if (healthy && Exec(kSchema)) {
+            Statement last(db, "SELECT MAX(stamp) FROM kv");
+            if (last.Row()) lastStamp = last.ColumnInt(0);
+            return true;
+        }
+    }
+    sqlite3_close(db);
+    db = nullptr;
+    return false;
+}
+
+bool DesktopCloudKeyValueStore::Exec(const char* sql) {
+    char* error = nullptr;
+    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) == SQLITE_OK) return true;
+    Log::Error("Device store: {}", error ? error : "unknown error");
+    sqlite3_free(error);
+    return false;
+}
+
+int64_t DesktopCloudKeyValueStore::NextStamp() {
+    const int64_t now =
+        std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // Later writes on this device always carry later stamps, even if the clock is set back.
+    lastStamp = std::max(now, lastStamp + 1);
+    return lastStamp;
+}
+
+std::optional<CloudValue> DesktopCloudKeyValueStore::Read(std::string_view key) {
+    if (!db) return std::nullopt;
+    Statement s(db, "SELECT text, number, is_text FROM kv WHERE key = ?1");
+    s.Text(1, key);
+    if (!s.Row()) return std::nullopt;
+    return ValueOfRow(s, 0);
+}
+
+std::optional<std::string> DesktopCloudKeyValueStore::GetString(std::string_view key) {
+    auto value = Read(key);
+    if (!value || !std::holds_alternative<std::string>(*value)) return std::nullopt;
+    return std::get<std::string>(std::move(*value));
+}
+
+std::optional<int64_t> DesktopCloudKeyValueStore::GetLong(std::string_view key) {
+    const auto value = Read(key);
+    if (!value || !std::holds_alternative<int64_t>(*value)) return std::nullopt;
+    return std::get<int64_t>(*value);
+}
+
+bool DesktopCloudKeyValueStore::Put(const std::string& key, const Row& row) {
+    Statement s(db, "INSERT INTO kv (key, text, number, is_text, stamp, dirty) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"
+                    " ON CONFLICT(key) DO UPDATE SET text = ?2, number = ?3, is_text = ?4, stamp = ?5, dirty = ?6");
+    s.Text(1, key).Int(5, row.stamp).Int(6, row.dirty ? 1 : 0);
+    if (const auto* text = std::get_if<std::string>(&row.value)) s.Text(2, *text).Null(3).Int(4, 1);
+    else s.Null(2).Int(3, std::get<int64_t>(row.value)).Int(4, 0);
+    return s.Done();
+}
+
+bool DesktopCloudKeyValueStore::Write(std::string_view key, const CloudValue& value) {
+    if (!db) {
+        Log::Error("Cannot write {}: the device store is not open", key);
+        return false;
+    }
+    // One statement is one transaction: once it answers, the value is on the disk.
+    if (Put(std::string(key), Row{value, NextStamp(), true})) return true;
+    Log::Error("Cannot write {}: {}", key, sqlite3_errmsg(db));
+    return false;
+}
+
+bool DesktopCloudKeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return Write(key, CloudValue(std::string(value)));
+}
+
+bool DesktopCloudKeyValueStore::SetLong(std::string_view key, int64_t value) { return Write(key, CloudValue(value)); }
+
+std::map<std::string, DesktopCloudKeyValueStore::Row> DesktopCloudKeyValueStore::ReadAll() {
+    std::map<std::string, Row> rows;
+    Statement s(db, "SELECT key, text, number, is_text, stamp, dirty FROM kv");
+    while (s.Row()) rows.emplace(s.ColumnText(0), Row{ValueOfRow(s, 1), s.ColumnInt(4), s.ColumnInt(5) != 0});
+    return rows;
+}
+
+std::string DesktopCloudKeyValueStore::Meta(const char* name) {
+    Statement s(db, "SELECT value FROM meta WHERE name = ?1");
+    s.Text(1, name);
+    return s.Row() ? s.ColumnText(0) : std::string();
+}
+
+bool DesktopCloudKeyValueStore::SetMeta(const char* name, const std::string& value) {
+    Statement s(db, "INSERT INTO meta (name, value) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET value = ?2");
+    s.Text(1, name).Text(2, value);
+    return s.Done();
+}
+
+void DesktopCloudKeyValueStore::Synchronize() { syncRequested = true; }
+
+void DesktopCloudKeyValueStore::Poll() {
+    if (!syncRequested) return;
+    syncRequested = false;
+    const Outcome outcome = RunSynchronization();
+    for (const CloudChangeReason reason : outcome.changes) SavedDataChanged.Invoke(reason);
+    SynchronizeCompleted.Invoke(outcome.reachedCloud);
+}
+
+DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::RunSynchronization() {
+    if (!db) return {};
+    if (cloudFolder.empty()) {
+        Log::Warning("Cloud synchronisation skipped: no cloud folder is set");
+        return {};
+    }
+    CloudAccountFolder folder(cloudFolder);
+    if (!folder.Open()) return {};
+    auto cloud = folder.Read();
+    if (!cloud) return {};
+    if (!Exec("BEGIN IMMEDIATE")) return {};
+    Outcome outcome = Merge(folder, std::move(*cloud));
+    if (outcome.reachedCloud && Exec("COMMIT")) return outcome;
+    Exec("ROLLBACK");
+    return {};
+}
+
+// Runs inside the caller's transaction; answers reachedCloud false to have it rolled back.
+DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::Merge(CloudAccountFolder& folder, CloudAccountFolder::Snapshot cloud) {
+    const std::string knownAccount = Meta("account");
+    const bool initial = knownAccount.empty();
+    const bool otherAccount = !initial && knownAccount != folder.AccountId();
+    auto device = ReadAll();
+    bool took = false;
+    bool failed = false;
+
+    if (otherAccount) {
+        // The device copy belongs to the account we left: the new account's values replace it
+        // whole, and its own unsent writes stay with it.
+        failed = !Exec("DELETE FROM kv");
+        device.clear();
+    }
+    for (const auto& [key, entry] : cloud.values) {
+        const auto it = device.find(key);
+        // Same value: nothing to take; a write of ours is still sent, which costs nothing.
+        if (it != device.end() && it->second.value == entry.value) continue;
+        // A write of ours that is later than the cloud's stays and is sent below.
+        if (it != device.end() && it->second.dirty && it->second.stamp > entry.stamp) continue;
+        const Row row{entry.value, entry.stamp, false};
+        failed = failed || !Put(key, row);
+        device.insert_or_assign(key, row);
+        took = true;
+    }
+
+    bool overQuota = false;
+    std::vector<std::string> sent;
+    CloudAccountFolder::Snapshot next = cloud;
+    for (const auto& [key, row] : device) {
+        if (!row.dirty) continue;
+        next.values.insert_or_assign(key, CloudAccountFolder::Entry{row.value, row.stamp});
+        sent.push_back(key);
+    }
+    if (!sent.empty()) {
+        overQuota = CloudAccountFolder::QuotaSize(next) > quotaBytes || next.values.size() > kMaxKeys;
+        if (overQuota) {
+            Log::Warning("Cloud quota exceeded: {} keys wait on the device", sent.size());
+        } else {
+            ++next.revision;
+            failed = failed || !folder.Write(next);
+            for (const auto& key : sent) {
+                Statement s(db, "UPDATE kv SET dirty = 0 WHERE key = ?1");
+                failed = failed || !s.Text(1, key).Done();
+            }
+        }
+    }
+    failed = failed || !SetMeta("account", folder.AccountId());
+    if (failed) return {};
+
+    Outcome outcome{true, {}};
+    if (otherAccount) outcome.changes.push_back(CloudChangeReason::AccountChange);
+    else if (took) outcome.changes.push_back(initial ? CloudChangeReason::InitialSyncChange : CloudChangeReason::ServerChange);
+    if (overQuota) outcome.changes.push_back(CloudChangeReason::QuotaViolationChange);
+    return outcome;
+}
+
+}  // namespace Zelmora::Engine
