@@ -3,6 +3,8 @@
 // additively.
 #pragma once
 
+#include "engine/scene/GameObject.h"
+
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,0 +1,218 @@
+#include "engine/app/Application.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/task/Routines.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UIResources.h"
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+namespace Zelmora::Engine {
+
+namespace {
+struct State {
+    bool open = false;
+    bool headless = false;
+    bool sdlStarted = false;
+    RenderDevice device;
+    std::unique_ptr<SpriteLibrary> sprites;
+    std::unique_ptr<SpriteBatch> batch;
+    std::unique_ptr<Font> font;
+    std::shared_ptr<AudioDevice> audio;
+    float fixedAccumulator = 0.0f;
+    std::optional<std::filesystem::path> screenshot;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+}  // namespace
+
+bool Application::Open(const ApplicationOptions& options) {
+    auto& s = S();
+    if (s.open) return true;
+    s.headless = options.headless;
+    if (options.headless) {
+        // Bit-identical frames headless: the dummy video driver with the software renderer.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        Log::Error("Cannot start SDL: {}", SDL_GetError());
+        return false;
+    }
+    s.sdlStarted = true;
+    if (!options.headless || options.headlessRendering) {
+        RenderDeviceOptions ro;
+        ro.title = options.title;
+        ro.size = options.size;
+        ro.headless = options.headless;
+        ro.renderDriver = options.renderDriver;
+        if (!s.device.Open(ro)) return false;
+    }
+    s.sprites = std::make_unique<SpriteLibrary>();
+    s.batch = std::make_unique<SpriteBatch>(s.device.sdlRenderer());
+    s.font = Font::OpenSystem();
+    if (!s.font) Log::Warning("No interface font found; texts will not be drawn");
+    s.audio = options.audio && !options.headless ? AudioDevice::Open() : AudioDevice::OpenSilent();
+    UIResources::SetDefaultFont(s.font.get());
+    UIResources::SetSprites(s.sprites.get());
+    if (s.device.isOpen()) {
+        Camera::SetScreenSize(s.device.DrawableSize());
+        Input::SetScreenSize(s.device.DrawableSize());
+    } else {
+        Camera::SetScreenSize(options.size);
+        Input::SetScreenSize(options.size);
+    }
+    Input::DetectDevices();
+    Clock::fixedDeltaTime = 0.02f;
+    quitRequested = false;
+    s.open = true;
+    return true;
+}
+
+void Application::Close() {
+    auto& s = S();
+    if (!s.open) return;
+    SceneManager::Reset();
+    Routines::Reset();
+    TaskScheduler::Reset();
+    TweenManager::Reset();
+    UIResources::SetDefaultFont(nullptr);
+    UIResources::SetSprites(nullptr);
+    s.font.reset();
+    s.batch.reset();
+    s.sprites.reset();
+    if (s.audio) s.audio->StopAll();
+    s.audio.reset();
+    s.device.Close();
+    if (s.sdlStarted) SDL_Quit();
+    s.sdlStarted = false;
+    s.open = false;
+}
+
+bool Application::IsOpen() { return S().open; }
+bool Application::IsHeadless() { return S().headless; }
+
+bool Application::BuildArt() { return S().sprites->Build(S().device.sdlRenderer()); }
+
+void Application::PollWindowEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        if (event.type == SDL_QUIT) quitRequested = true;
+        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
+            S().device.ToggleFullscreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            Camera::SetScreenSize(S().device.DrawableSize());
+            Input::SetScreenSize(S().device.DrawableSize());
+        }
+        Input::HandleSdlEvent(event);
+    }
+}
+
+void Application::Frame(float realSeconds) {
+    auto& s = S();
+    // Input: this frame's touches, pointer and keys, from the window or from a driver's injection.
+    Input::BeginFrame();
+    if (!s.headless) PollWindowEvents();
+
+    // Clocks: game time at the speed factor, real time, the frame count.
+    Clock::BeginFrame(realSeconds);
+
+    // Scene loads requested last frame, then Start for everything new.
+    SceneManager::ProcessLoads();
+    SceneManager::RunStarts();
+
+    // Physics at a fixed step on game time, trigger enter and exit after each step.
+    s.fixedAccumulator += Clock::deltaTime;
+    while (s.fixedAccumulator >= Clock::fixedDeltaTime) {
+        SceneManager::RunFixedUpdate();
+        // (trigger world step goes here once the physics glue lands)
+        s.fixedAccumulator -= Clock::fixedDeltaTime;
+    }
+
+    // Update (the interface's event system routes pointer events here too).
+    SceneManager::RunStarts();
+    SceneManager::RunUpdate();
+
+    // Timed routines and waiting tasks.
+    Routines::Sweep();
+    TaskScheduler::Step();
+
+    // Tweens, on game and real time.
+    TweenManager::Update(Clock::deltaTime, Clock::unscaledDeltaTime);
+
+    // Late update: worms and the camera move after everything has decided.
+    SceneManager::RunLateUpdate();
+
+    // Audio fades run on real time.
+    s.audio->Update(Clock::unscaledDeltaTime);
+
+    // Deferred destruction, so nothing destroyed this frame is drawn.
+    SceneManager::FlushDestroyed();
+
+    // Draw: the world through the main camera, then the interface; a screenshot before presenting.
+    Draw();
+    if (s.screenshot && s.device.isOpen()) {
+        s.device.SaveScreenshot(s.screenshot->string());
+        s.screenshot.reset();
+    }
+    if (s.device.isOpen()) s.device.Present();
+
+    // End-of-frame waits.
+    TaskScheduler::StepEndOfFrame();
+}
+
+void Application::Draw() {
+    auto& s = S();
+    SceneRenderer::RenderFrame(s.device.isOpen() ? &s.device : nullptr, *s.batch, *s.sprites,
+                               [](SpriteBatch& batch) { Canvas::DrawAll(batch); });
+}
+
+void Application::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) Frame(kHeadlessFrameTime);
+}
+
+int Application::Run() {
+    uint64_t last = SDL_GetPerformanceCounter();
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!quitRequested) {
+        const uint64_t now = SDL_GetPerformanceCounter();
+        const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
+        last = now;
+        Frame(dt);
+        // The game targets 60 frames a second; without vsync, sleep off what is left.
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        if (spent < 1.0 / 60.0) SDL_Delay(static_cast<uint32_t>((1.0 / 60.0 - spent) * 1000.0));
+    }
+    return 0;
+}
+
+void Application::RequestScreenshot(const std::filesystem::path& file) { S().screenshot = file; }
+
+bool Application::SaveScreenshotNow(const std::filesystem::path& file) {
+    auto& s = S();
+    if (!s.device.isOpen()) {
+        Log::Error("Cannot write {}: there is no renderer", file.string());
+        return false;
+    }
+    Draw();
+    return s.device.SaveScreenshot(file.string());
+}
+
+RenderDevice& Application::Device() { return S().device; }
+SpriteLibrary& Application::Sprites() { return *S().sprites; }
+SpriteBatch& Application::Batch() { return *S().batch; }
+Font* Application::UIFont() { return S().font.get(); }
+AudioDevice& Application::Audio() { return *S().audio; }
+
+}  // namespace Zelmora::Engine

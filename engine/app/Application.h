@@ -1,0 +1,73 @@
+// The running application: it opens the window (or the headless device), owns the renderer's
+// sprite library and batch, the interface font and the audio device, and runs frames. Frame() is
+// the one place where the order of a frame is written down; everything else in the engine is
+// called from there. Windowed, Run() loops on real time; headless, a driver calls Frame with the
+// fixed frame time so a seeded run plays the same every time.
+#pragma once
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/SpriteBatch.h"
+#include "engine/render/SpriteLibrary.h"
+
+#include <glm/vec2.hpp>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace Zelmora::Engine {
+
+struct ApplicationOptions {
+    std::string title = "Squirmix";
+    glm::ivec2 size{1280, 720};
+    bool headless = false;
+    // Headless runs keep no window at all unless screenshots are wanted; drawing needs a renderer.
+    bool headlessRendering = true;
+    bool audio = true;
+    std::optional<std::string> renderDriver;
+};
+
+class Application {
+public:
+    static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
+
+    // Opens SDL, the device, the font and the audio; a failure logs one line and answers false.
+    static bool Open(const ApplicationOptions& options);
+    static void Close();
+    static bool IsOpen();
+    static bool IsHeadless();
+
+    // Rasterises every registered sprite into atlases. Game code registers its art first.
+    static bool BuildArt();
+
+    // One frame that took realSeconds of real time.
+    static void Frame(float realSeconds);
+    // Headless: frames at the fixed frame time.
+    static void RunFrames(int count);
+    // Windowed: frames until the window closes or Quit is asked; answers the exit code.
+    static int Run();
+    static void Quit() { quitRequested = true; }
+    static bool QuitRequested() { return quitRequested; }
+
+    // Writes the next frame, as drawn, to a PNG before it is presented.
+    static void RequestScreenshot(const std::filesystem::path& file);
+    // Draws the current state now (without advancing anything) and writes it.
+    static bool SaveScreenshotNow(const std::filesystem::path& file);
+
+    static RenderDevice& Device();
+    static SpriteLibrary& Sprites();
+    static SpriteBatch& Batch();
+    // The interface font; null when no font could be found (texts then draw nothing).
+    static Font* UIFont();
+    static AudioDevice& Audio();
+
+private:
+    static void Draw();
+    static void PollWindowEvents();
+    static inline bool quitRequested = false;
+};
+
+}  // namespace Zelmora::Engine
