@@ -64,6 +64,8 @@ public:
     bool Contains(VolumeId id) const;
     // The volume as it is now, or nothing for a stale id.
     std::optional<TriggerVolume> Get(VolumeId id) const;
+    // The user value, or 0 for a stale id.
+    uint64_t UserOf(VolumeId id) const { return Valid(id) ? slots[id.slot].volume.user : 0; }
     size_t Count() const { return liveCount; }
 
     // Each answers false (logged) for a stale id or an unusable value and then changes nothing.

@@ -1,0 +1,17 @@
+// A round trigger volume. Its world radius is `radius` times the larger of the transform's x and
+// y scale, so a worm's segments grow with the worm.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Zelmora::Engine {
+
+class CircleCollider : public Collider {
+public:
+    float radius = 0.5f;
+
+protected:
+    TriggerVolume Describe() const override;
+};
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,71 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+
+namespace Zelmora::Engine {
+
+Collider::~Collider() { Leave(); }
+
+TriggerVolume& Collider::Complete(TriggerVolume& v) const {
+    v.layer = gameObject().layer;
+    v.listens = listens;
+    v.listenMask = listenMask;
+    v.group = group;
+    v.user = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(this));
+    return v;
+}
+
+void Collider::OnEnable() {
+    TriggerWorld& world = Physics::World();
+    if (!world.Contains(id)) {
+        synced = Describe();
+        id = world.Add(synced);
+        if (id.IsNone()) return;  // the world said why
+        Physics::Register(this);
+    } else {
+        Sync();
+        world.SetEnabled(id, true);
+    }
+    active = true;
+}
+
+void Collider::OnDisable() {
+    active = false;
+    if (Physics::World().Contains(id)) Physics::World().SetEnabled(id, false);
+}
+
+void Collider::OnDestroy() { Leave(); }
+
+void Collider::Leave() {
+    active = false;
+    if (id.IsNone()) return;
+    Physics::World().Remove(id);
+    Physics::Unregister(this);
+    id = {};
+}
+
+// Tells the world only what changed, so a collider standing still costs a comparison; a change of
+// layer, listening or group restarts its contacts, as the world does for any filter change.
+void Collider::Sync() {
+    const TriggerVolume now = Describe();
+    TriggerWorld& world = Physics::World();
+    if (now.center != synced.center) world.SetCenter(id, now.center);
+    if (now.shape == VolumeShape::Circle && now.radius != synced.radius) world.SetRadius(id, now.radius);
+    if (now.shape == VolumeShape::Box && now.halfExtents != synced.halfExtents) world.SetHalfExtents(id, now.halfExtents);
+    if (now.layer != synced.layer) world.SetLayer(id, now.layer);
+    if (now.listens != synced.listens || now.listenMask != synced.listenMask)
+        world.SetListening(id, now.listens, now.listenMask);
+    if (now.group != synced.group) world.SetGroup(id, now.group);
+    synced = now;
+}
+
+Collider::Bounds Collider::GetBounds() const {
+    const TriggerVolume v = Describe();
+    const glm::vec2 half = v.HalfSize();
+    return {v.center - half, v.center + half};
+}
+
+bool Collider::IsTouching(const Collider& other) const { return Physics::World().IsTouching(id, other.id); }
+
+}  // namespace Zelmora::Engine

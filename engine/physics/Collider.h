@@ -1,0 +1,65 @@
+// A trigger volume on a GameObject: the scene's side of one volume in the Physics world. Before
+// every physics step it takes its place, size and layer from its object (centre offset through the
+// transform, size by the transform's scale, layer from the object), and it is in the world exactly
+// while it is enabled on an active object. When `listens` is set it reports contacts with the
+// layers of `listenMask`; either way, every component of its object hears OnTriggerEnter and
+// OnTriggerExit for each contact it is part of, so a passive volume learns of a listener touching
+// it. CircleCollider and BoxCollider give the shape; game components read bounds and contacts.
+#pragma once
+
+#include "engine/physics/TriggerVolume.h"
+#include "engine/scene/Component.h"
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+
+namespace Zelmora::Engine {
+
+class Collider : public Component {
+public:
+    struct Bounds {
+        glm::vec2 min{0.0f};
+        glm::vec2 max{0.0f};
+        // Touching edges count.
+        bool Intersects(const Bounds& other) const {
+            return min.x <= other.max.x && other.min.x <= max.x && min.y <= other.max.y && other.min.y <= max.y;
+        }
+    };
+
+    glm::vec3 center{0.0f};                           // offset in the object's own space
+    bool listens = false;
+    uint32_t listenMask = TriggerVolume::kAllLayers;
+    int group = 0;                                    // colliders sharing a non-zero group never touch
+
+    ~Collider() override;
+
+    // Where the collider is now, from its transform (not as of the last step).
+    Bounds GetBounds() const;
+    glm::vec2 WorldCenter() const { return Describe().center; }
+    // Whether this listening collider touched other at the last physics step.
+    bool IsTouching(const Collider& other) const;
+    VolumeId volume() const { return id; }
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // The volume in world space as the transform places it now.
+    virtual TriggerVolume Describe() const = 0;
+    // The common part of Describe: layer, listening, group and the way back to this collider.
+    TriggerVolume& Complete(TriggerVolume& v) const;
+
+private:
+    friend class Physics;
+    void Sync();
+    void Leave();
+
+    VolumeId id;
+    TriggerVolume synced;   // what the world was last told
+    int registryIndex = -1;
+    bool active = false;
+};
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,123 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameObject.h"
+
+#include <memory>
+
+namespace Zelmora::Engine {
+
+namespace {
+
+struct State {
+    TriggerWorld::Settings settings;
+    std::unique_ptr<TriggerWorld> world = std::make_unique<TriggerWorld>(settings);
+    std::vector<Collider*> colliders;
+};
+
+// Never freed: colliders of scenes torn down during program exit still leave the world, whatever
+// order the statics go in.
+State& S() {
+    static State* state = new State();
+    return *state;
+}
+
+Collider* ColliderOf(VolumeId id, uint64_t user) {
+    return S().world->Contains(id) ? reinterpret_cast<Collider*>(static_cast<uintptr_t>(user)) : nullptr;
+}
+
+// Every component of self's object hears of other, for as long as other exists: a handler may
+// destroy either object on the spot.
+void Tell(Collider& self, const Handle<Collider>& other, TriggerEventType type) {
+    std::vector<Handle<Component>> listeners;
+    for (Component* c : self.gameObject().GetComponents<Component>()) listeners.push_back(HandleOf(c));
+    for (const Handle<Component>& h : listeners) {
+        Collider* o = other.Get();
+        if (!o) return;
+        Component* c = h.Get();
+        if (!c) continue;
+        if (type == TriggerEventType::Enter) c->OnTriggerEnter(*o);
+        else c->OnTriggerExit(*o);
+    }
+}
+
+}  // namespace
+
+bool Physics::Configure(const TriggerWorld::Settings& settings) {
+    State& s = S();
+    if (!s.colliders.empty()) {
+        Log::Error("The physics world cannot change its area while {} colliders are in it", s.colliders.size());
+        return false;
+    }
+    s.settings = settings;
+    s.world = std::make_unique<TriggerWorld>(settings);
+    return true;
+}
+
+TriggerWorld& Physics::World() { return *S().world; }
+
+void Physics::Simulate() {
+    State& s = S();
+    for (size_t i = 0; i < s.colliders.size(); ++i)
+        if (s.colliders[i]->active) s.colliders[i]->Sync();
+    s.world->Step();
+    // A copy, because handlers may move, add and remove colliders, or even reset the world.
+    const std::vector<TriggerEvent> events = s.world->Events();
+    for (const TriggerEvent& e : events) {
+        Collider* listener = ColliderOf(e.listener, e.listenerUser);
+        Collider* other = ColliderOf(e.other, e.otherUser);
+        if (!listener || !other) continue;  // destroyed: nobody left to tell or to name
+        const Handle<Collider> listenerHandle = HandleOf(listener);
+        const Handle<Collider> otherHandle = HandleOf(other);
+        Tell(*listener, otherHandle, e.type);
+        // A passive side hears of the contact here; a side that listens has its own event.
+        if (e.mirrored) continue;
+        if (Collider* o = otherHandle.Get(); o && S().world->Contains(e.other)) Tell(*o, listenerHandle, e.type);
+    }
+}
+
+std::vector<Collider*> Physics::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) {
+    std::vector<Collider*> found;
+    const TriggerWorld& world = World();
+    for (VolumeId id : world.OverlapCircle(center, radius, layerMask))
+        found.push_back(reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))));
+    return found;
+}
+
+bool Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
+    const auto found = World().Raycast(origin, direction, maxDistance, layerMask);
+    if (!found) return false;
+    hit = {reinterpret_cast<Collider*>(static_cast<uintptr_t>(found->user)), found->point, found->normal, found->distance};
+    return true;
+}
+
+void Physics::Reset() {
+    State& s = S();
+    for (Collider* c : s.colliders) {
+        c->id = {};
+        c->registryIndex = -1;
+        c->active = false;
+    }
+    s.colliders.clear();
+    s.world = std::make_unique<TriggerWorld>(s.settings);
+}
+
+void Physics::Register(Collider* collider) {
+    State& s = S();
+    collider->registryIndex = static_cast<int>(s.colliders.size());
+    s.colliders.push_back(collider);
+}
+
+void Physics::Unregister(Collider* collider) {
+    State& s = S();
+    const int i = collider->registryIndex;
+    if (i < 0 || i >= static_cast<int>(s.colliders.size()) || s.colliders[static_cast<size_t>(i)] != collider) return;
+    s.colliders[static_cast<size_t>(i)] = s.colliders.back();
+    s.colliders[static_cast<size_t>(i)]->registryIndex = i;
+    s.colliders.pop_back();
+    collider->registryIndex = -1;
+}
+
+}  // namespace Zelmora::Engine

@@ -1,0 +1,42 @@
+// The scene's trigger world. The frame calls Simulate once per physics step, after the fixed
+// updates: every enabled collider takes its place from its transform, the world steps, and each
+// contact that began or ended is told to the components of both colliders' objects, listener
+// first. Components ask OverlapCircle and Raycast, which see the colliders where the last step
+// put them. Tests call Reset to start from an empty world.
+#pragma once
+
+#include "engine/physics/RaycastHit.h"
+#include "engine/physics/TriggerWorld.h"
+
+#include <glm/vec2.hpp>
+
+#include <cstdint>
+#include <vector>
+
+namespace Zelmora::Engine {
+
+class Collider;
+
+class Physics {
+public:
+    // Starts an empty world over this area. Refused (logged) while colliders are in the world.
+    static bool Configure(const TriggerWorld::Settings& settings);
+    static TriggerWorld& World();
+    static void Simulate();
+
+    // Enabled colliders on a layer of the mask that overlap the circle, in a stable order.
+    static std::vector<Collider*> OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask);
+    // The nearest collider on a layer of the mask that the ray enters within maxDistance; one
+    // holding the origin is not hit from inside.
+    static bool Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit);
+
+    // Lets go of every collider (they join a fresh world when next enabled) and empties the world.
+    static void Reset();
+
+private:
+    friend class Collider;
+    static void Register(Collider* collider);
+    static void Unregister(Collider* collider);
+};
+
+}  // namespace Zelmora::Engine
