@@ -33,9 +33,13 @@ public:
     };
     std::function<Steering(PlayerController&)> externalControl;
 
+    // A pending offer is declined this long after it opens when nobody answers it.
+    static constexpr float kReviveTimeout = 5.0f;
+
     void Awake() override;
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
     void OnTriggerEnter(Engine::Collider& other) override;
 
     void HandleBoostState(int _ctrlType);
@@ -69,6 +73,7 @@ public:
 
 protected:
     bool KeepsBodyAfterDeath() const override;
+    void TallyAtDeath() override { TallyFood(); }
 
 private:
     Engine::Task<> OpenOfferAfter(float seconds);

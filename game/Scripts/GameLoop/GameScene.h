@@ -151,7 +151,7 @@ private:
     void EndByClock(float delay);
     void WriteClock(float t);
     Engine::Task<> SpawnSizeTimer();
-    Engine::Task<> MenuMusicAfter(float seconds);
+    static Engine::Task<> MenuMusicAfter(float seconds);
 
     GameModeType gameMode = GameModeType::QuickMode;
     double loadTime = 0.0;

@@ -136,6 +136,8 @@ protected:
 
     // Whether the worm's object and segments must be kept for a revive instead of destroyed.
     virtual bool KeepsBodyAfterDeath() const { return false; }
+    // The player's worm adds its food to the match statistics here.
+    virtual void TallyAtDeath() {}
 
 private:
     void ApplyScale(float factor);

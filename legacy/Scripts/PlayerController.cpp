@@ -1,0 +1,358 @@
+#include "legacy/Scripts/PlayerController.h"
+
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/LocalPreferences.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameObject.h"
+#include "engine/task/Routines.h"
+#include "engine/task/TaskScheduler.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/GameLoop/MatchSeams.h"
+#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "legacy/Scripts/JoystickPositionController.h"
+
+#if __has_include("engine/physics/Collider.h")
+#include "engine/physics/Collider.h"
+#define SQUIRMIX_HAS_COLLIDER 1
+#endif
+
+#include <glm/gtx/norm.hpp>
+
+#include <cmath>
+
+namespace Zelmora::Game {
+
+using Engine::Clock;
+using Engine::GameObject;
+
+namespace {
+
+ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
+
+void Play(SoundType sound) {
+    if (Hub() && Hub()->Audio) Hub()->Audio->PlaySound(sound);
+}
+
+// The speed and score boosters come with the boosters work; until then they are neutral.
+float GetExtraSpeed() { return 1.0f; }
+int GetScoreMultiplier() { return 1; }
+
+glm::vec3 Normalized(const glm::vec3& v) {
+    const float length = glm::length(v);
+    return length > 0.00001f ? v / length : glm::vec3(0.0f);
+}
+
+}  // namespace
+
+void PlayerController::Awake() {
+    totalBodyParts = 0;
+    currentFoodToBodypartCounter = 0;
+    bodyParts.clear();
+    lastBodypart = nullptr;
+    targetPosition = glm::vec3(0.0f);
+    myDirection = glm::vec3(0.0f);
+    if (headGlow) headGlow->SetActive(false);
+    if (magnetCircle) magnetCircle->SetActive(false);
+    if (Hub() && Hub()->Data) skinID = Hub()->Data->selectedWorm;
+    isLocalPlayer = true;
+}
+
+void PlayerController::Start() {
+    CreateWorm(gameObject(), false);
+    if (GameScene* scene = GameScene::Ref) {
+        scene->playerWormController = this;
+        scene->playerController = this;
+        scene->AddWorm(this);
+    }
+    nickname = Engine::LocalPreferences::GetString("PlayerName", "You");
+    if (nickname.empty()) nickname = "You";
+    MatchSeams::CreateNameTag(gameObject());
+}
+
+void PlayerController::OnDestroy() {
+    if (GameScene* scene = GameScene::Ref; scene && scene->playerController == this) {
+        scene->lastPlayerScore = score;
+        scene->lastPlayerBodyParts = totalBodyParts;
+        scene->playerController = nullptr;
+        scene->playerWormController = nullptr;
+    }
+    WormController::OnDestroy();
+}
+
+void PlayerController::OnTriggerEnter(Engine::Collider& other) {
+#ifdef SQUIRMIX_HAS_COLLIDER
+    HandleContact(other.gameObject());
+#else
+    (void)other;
+#endif
+}
+
+void PlayerController::LateUpdate() {
+    if (GameScene::isGameFinished) return;
+    FollowBodyParts();
+    const int control = static_cast<int>(GameScene::platformType);
+    HandleBoostState(control);
+    targetPosition = Get2dMousePosition(control);
+    myDirection = GetDirectionToMouse();
+    RotateTowardsInput();
+    MoveTowardsInput();
+}
+
+void PlayerController::HandleBoostState(int _ctrlType) {
+    bool wanted = Engine::Input::GetKey(Engine::Key::Space) || GameScene::speedBoostButtonIsPressed;
+    if (_ctrlType == static_cast<int>(PlatformType::Desktop) && Engine::Input::GetMouseButton(Engine::MouseButton::Left))
+        wanted = true;
+    if (externalControl) wanted = externalControl(*this).boost;
+
+    if (wanted && totalBodyParts > minimumBodyparts) {
+        boostMultiplier = GameScene::moveSpeedBoostMax;
+        bodypartsFollowDelay = GameScene::bodypartsFollowDelayBoost;
+        ReduceBodyparts();
+        if (headGlow) headGlow->SetActive(true);
+    } else {
+        boostMultiplier = 1.0f;
+        bodypartsFollowDelay = GameScene::bodypartsFollowDelayNormal / (boostMultiplier * GetExtraSpeed());
+        if (headGlow) headGlow->SetActive(false);
+    }
+}
+
+void PlayerController::ReduceBodyparts() {
+    bodyReduceCounter += 1;
+    if (bodyReduceCounter % framesNeededForBodyReduce != 0) return;
+    bodyReduceCounter = 0;
+    if (Hub() && Hub()->Content) Hub()->Content->CreateZelmoraNumbers("-1");
+    RemoveLastBodyPart();
+    UpdateVisualSizeAndSpeed(totalBodyParts);
+}
+
+glm::vec3 PlayerController::Get2dMousePosition(int _ctrlType) const {
+    const glm::vec3 head = transform().GetPosition();
+    if (externalControl) return externalControl(const_cast<PlayerController&>(*this)).target;
+    if (_ctrlType == static_cast<int>(PlatformType::Mobile)) {
+        glm::vec2 d(0.0f);
+        if (JoystickPositionController::Instance) d = JoystickPositionController::Instance->GetDirection();
+        if (glm::length2(d) < 1e-10f) d = glm::vec2(transform().GetRight());
+        return {head.x + 2.0f * d.x, head.y + 2.0f * d.y, head.z};
+    }
+    if (_ctrlType == static_cast<int>(PlatformType::Desktop)) {
+        if (!mainCamera) return head;
+        const glm::vec2 mouse = Engine::Input::mousePosition();
+        const float depth = std::abs(mainCamera->transform().GetPosition().z - head.z);
+        glm::vec3 p = mainCamera->ScreenToWorldPoint({mouse.x, mouse.y, depth});
+        return {p.x, p.y, head.z};
+    }
+    return glm::vec3(0.0f);
+}
+
+glm::vec3 PlayerController::GetDirectionToMouse() const {
+    const glm::vec3 d = targetPosition - transform().GetPosition();
+    return Normalized(glm::vec3(d.x, d.y, 0.0f));
+}
+
+void PlayerController::RotateTowardsInput() {
+    const glm::vec3 direction = Normalized(myDirection);
+    if (direction == glm::vec3(0.0f)) return;
+    const float heading = std::atan2(direction.y, direction.x);
+    const glm::quat goal = glm::angleAxis(heading, glm::vec3(0.0f, 0.0f, 1.0f));
+    Engine::Transform& t = transform();
+    const glm::quat current = t.GetRotation();
+    const float step = rotationSpeed * 100.0f * Clock::deltaTime;
+    const float angle = AngleBetween(current, goal);
+    if (angle == 0.0f) {
+        t.SetRotation(goal);
+        return;
+    }
+    t.SetRotation(glm::slerp(current, goal, std::min(1.0f, step / angle)));
+}
+
+void PlayerController::MoveTowardsInput() {
+    Engine::Transform& t = transform();
+    const glm::vec3 forward = t.GetRight();
+    t.SetPosition(t.GetPosition() + forward * (GetExtraSpeed() * currentMoveSpeed * boostMultiplier * Clock::deltaTime));
+}
+
+void PlayerController::HandleContact(GameObject& other) {
+    GameScene* scene = GameScene::Ref;
+    // A worm that has died this step ignores whatever else its head touched in the same step.
+    if (finalDeathDone || (scene && scene->isReviveOffered)) return;
+    ZelmoraManager* hub = Hub();
+    const GameConfig defaults;
+    const GameConfig& config = hub ? hub->gameConfig : defaults;
+
+    if (other.CompareTag("Food")) {
+        currentFoodToBodypartCounter += 1;
+        if (currentFoodToBodypartCounter % GameScene::foodIntoBodypart == 0) {
+            if (hub && hub->Content) hub->Content->CreateZelmoraNumbers("+1");
+            AddBodypartPlayer(config.normalFoodScore * GetScoreMultiplier());
+        }
+        MatchSeams::AbsorbFood(other, gameObject(), true);
+        Play(SoundType::EatFood);
+    }
+    if (other.CompareTag("PlayerFood")) {
+        currentFoodToBodypartCounter += 1;
+        if (currentFoodToBodypartCounter % GameScene::ghostfoodIntoBodypart == 0) {
+            if (hub && hub->Content) hub->Content->CreateZelmoraNumbers("+1");
+            AddBodypartPlayer(config.ghostFoodScore * GetScoreMultiplier());
+        }
+        MatchSeams::AbsorbFood(other, gameObject(), true);
+        Play(SoundType::EatFood);
+    }
+    if (other.CompareTag("Border")) {
+        if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
+        HandlePlayerDeath();
+        return;
+    }
+    if (isImmortal) return;
+    if (other.CompareTag("BotHead")) {
+        if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
+        HandlePlayerDeath();
+        return;
+    }
+    if (other.CompareTag("BotBody")) {
+        if (auto* part = other.GetComponent<WormBodyPart>(); part && part->wormController)
+            part->wormController->ConvertKillRewardToBodyParts(totalBodyParts);
+        if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
+        HandlePlayerDeath();
+    }
+}
+
+bool PlayerController::ReviveEligible(bool revived, bool offerPending, int playerScore, GameModeType mode,
+                                      float remainingGameTime) {
+    if (revived || offerPending || playerScore < 30) return false;
+    if (mode == GameModeType::EndlessMode) return true;
+    return mode == GameModeType::QuickMode && remainingGameTime > 10.0f;
+}
+
+bool PlayerController::RevivePossible() const {
+    const GameScene* scene = GameScene::Ref;
+    if (!scene) return false;
+    return ReviveEligible(hasRevived, scene->isReviveOffered, score, scene->mode(), scene->remainingGameTime);
+}
+
+void PlayerController::HandlePlayerDeath() {
+    Play(SoundType::PlayerSquish);
+    if (Hub() && Hub()->Audio) Hub()->Audio->Vibrate();
+
+    GameScene* scene = GameScene::Ref;
+    if (!scene || !RevivePossible()) {
+        FinalizeDeath();
+        return;
+    }
+
+    scene->isReviveOffered = true;
+    HandleDeath();
+    deathHandledForOffer = true;
+    scene->RemoveWorm(this);
+    if (GameObject* tag = nameTag.Get()) tag->SetActive(false);
+    SetBodyPartsActive(false);
+    gameObject().SetActive(false);
+    // The worm is inactive now, so the wait belongs to the match scene.
+    Engine::Routines::Start(*scene, OpenOfferAfter(2.0f));
+}
+
+Engine::Task<> PlayerController::OpenOfferAfter(float secondsToWait) {
+    co_await Engine::Delay(secondsToWait);
+    // The offer window comes with the results work. A player who never answers it has it
+    // declined when its five-second countdown runs out, and that is what happens here.
+    co_await Engine::Delay(kReviveTimeout);
+    DeclinePendingOffer();
+}
+
+void PlayerController::DeclinePendingOffer() {
+    GameScene* scene = GameScene::Ref;
+    if (!scene || !scene->isReviveOffered) return;
+    scene->isReviveOffered = false;
+    scene->isPlayerReviving = true;
+    hasRevived = true;
+    FinalizeDeath();
+}
+
+void PlayerController::PlayGameOver() { Play(SoundType::GameOver); }
+
+Engine::Task<> PlayerController::GameOverAfter(float secondsToWait) {
+    co_await Engine::Delay(secondsToWait);
+    Play(SoundType::GameOver);
+}
+
+void PlayerController::FinalizeDeath() {
+    if (finalDeathDone) return;
+    finalDeathDone = true;
+    if (Hub() && Hub()->Audio) Hub()->Audio->StopMusic();
+    GameScene* scene = GameScene::Ref;
+    // The sound is due after this worm may be gone, so the match scene keeps the wait.
+    if (scene) Engine::Routines::Start(*scene, GameOverAfter(0.5f));
+    if (!deathHandledForOffer) HandleDeath();
+    if (scene) {
+        scene->lastPlayerScore = score;
+        scene->lastPlayerBodyParts = totalBodyParts;
+        scene->RemoveWorm(this);
+        scene->ProcessMatchEnd(3.0f);
+    }
+}
+
+void PlayerController::OnReviveAccepted() {
+    GameScene* scene = GameScene::Ref;
+    isImmortal = true;
+    hasRevived = true;
+    if (scene) {
+        scene->isReviveOffered = false;
+        scene->isPlayerReviving = true;
+    }
+    deathHandledForOffer = false;
+    if (GameObject* tag = nameTag.Get()) tag->SetActive(true);
+    gameObject().SetActive(true);
+    if (headCollider) headCollider->SetEnabled(true);
+    SetBodyPartsActive(true);
+
+    Engine::Transform& t = transform();
+    const glm::vec3 p = GameScene::GetRandomPositionInMap();
+    t.SetPosition({p.x, p.y, t.GetPosition().z});
+    t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+    for (WormBodyPart* part : bodyParts) {
+        Engine::Transform& pt = part->transform();
+        pt.SetPosition({p.x, p.y, pt.GetPosition().z});
+        part->velX = part->velY = 0.0f;
+    }
+    if (headGlow) headGlow->SetActive(false);
+    if (scene && scene->respawnCounterGo) scene->respawnCounterGo->SetActive(true);
+    StartCountdown(5, [this] { EndProtection(); });
+    if (scene) scene->AddWorm(this);
+    if (Hub() && Hub()->Mission) Hub()->Mission->ReportAchievement(AchievementType::Respawn_Hero, 1);
+}
+
+void PlayerController::StartCountdown(int fromSeconds, std::function<void()> onComplete) {
+    Engine::Routines::Start(*this, CountdownRoutine(fromSeconds, std::move(onComplete)));
+}
+
+Engine::Task<> PlayerController::CountdownRoutine(int fromSeconds, std::function<void()> onComplete) {
+    for (int s = fromSeconds; s >= 1; --s) {
+        if (GameScene::Ref) GameScene::Ref->UpdateCountdown(static_cast<float>(s));
+        co_await Engine::Delay(1.0f);
+    }
+    if (onComplete) onComplete();
+}
+
+void PlayerController::EndProtection() {
+    isImmortal = false;
+    if (GameScene* scene = GameScene::Ref) {
+        if (scene->respawnCounterGo) scene->respawnCounterGo->SetActive(false);
+        scene->isPlayerReviving = false;
+    }
+}
+
+void PlayerController::TallyFood() {
+    const int fresh = currentFoodToBodypartCounter - foodTallied;
+    if (fresh <= 0) return;
+    foodTallied = currentFoodToBodypartCounter;
+    if (GameScene::Ref) GameScene::Ref->matchStats.foodCollected += fresh;
+    if (Hub() && Hub()->Data) Hub()->Data->profileFoodCollected += fresh;
+    if (Hub() && Hub()->Mission) Hub()->Mission->ReportProgress(MissionType::CollectFood, fresh);
+}
+
+bool PlayerController::KeepsBodyAfterDeath() const {
+    const GameScene* scene = GameScene::Ref;
+    return scene && (scene->isReviveOffered || scene->isPlayerReviving);
+}
+
+}  // namespace Zelmora::Game
