@@ -101,6 +101,7 @@ void Physics::Reset() {
         c->active = false;
     }
     s.colliders.clear();
+    s.settings = TriggerWorld::Settings{};
     s.world = std::make_unique<TriggerWorld>(s.settings);
 }
 

@@ -30,7 +30,8 @@ public:
     // holding the origin is not hit from inside.
     static bool Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit);
 
-    // Lets go of every collider (they join a fresh world when next enabled) and empties the world.
+    // Lets go of every collider (they join the new world when next enabled) and starts an empty
+    // world of the default area.
     static void Reset();
 
 private:

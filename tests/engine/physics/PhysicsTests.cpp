@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
@@ -185,6 +186,15 @@ TEST_F(PhysicsTest, RaycastNamesTheNearestColliderOfTheMask) {
     EXPECT_EQ(hit.collider->gameObject().name, "wall");
     EXPECT_EQ(hit.point, glm::vec2(3.5f, 0));
     EXPECT_FALSE(Physics::Raycast({0, 0}, {1, 0}, 3.0f, ~0u, hit));
+}
+
+TEST_F(PhysicsTest, TheAreaChangesOnlyWhileNoColliderIsInTheWorld) {
+    EXPECT_TRUE(Physics::Configure({{-10, -10}, {10, 10}, 1.0f}));
+    Circle("food", {0, 0, 0}, 0.25f, kFood);
+    LogCapture log;
+    EXPECT_FALSE(Physics::Configure({{-100, -100}, {100, 100}, 4.0f}));
+    EXPECT_TRUE(log.Contains("cannot change its area", LogLevel::Error));
+    EXPECT_EQ(Physics::World().Count(), 1u);
 }
 
 }  // namespace
