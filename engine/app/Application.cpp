@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/scene/SceneManager.h"
@@ -87,6 +88,7 @@ void Application::Close() {
     Routines::Reset();
     TaskScheduler::Reset();
     TweenManager::Reset();
+    Physics::Reset();
     UIResources::SetDefaultFont(nullptr);
     UIResources::SetSprites(nullptr);
     s.font.reset();
@@ -136,7 +138,7 @@ void Application::Frame(float realSeconds) {
     s.fixedAccumulator += Clock::deltaTime;
     while (s.fixedAccumulator >= Clock::fixedDeltaTime) {
         SceneManager::RunFixedUpdate();
-        // (trigger world step goes here once the physics glue lands)
+        Physics::Simulate();
         s.fixedAccumulator -= Clock::fixedDeltaTime;
     }
 
