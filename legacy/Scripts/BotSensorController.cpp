@@ -1,0 +1,41 @@
+#include "legacy/Scripts/BotSensorController.h"
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "legacy/Scripts/EnemyWormController.h"
+
+namespace Zelmora::Game {
+
+using namespace Engine;
+
+void BotSensorController::Awake() { worm = gameObject().GetComponentInParent<EnemyWormController>(); }
+
+void BotSensorController::FixedUpdate() { Sense(); }
+
+void BotSensorController::Sense() {
+    const glm::vec3 position = transform().GetPosition();
+    const glm::vec3 right = transform().GetRight();
+    ray.origin = glm::vec2(position.x, position.y);
+    ray.direction = glm::vec2(right.x, right.y);
+
+    RaycastHit found;
+    if (!Physics::Raycast(ray.origin, ray.direction, collisionDepth, kSensorMask, found) || !found.collider) {
+        isTouchingAnything = false;
+        collisionPoint = glm::vec3(0.0f);
+        return;
+    }
+    GameObject& other = found.collider->gameObject();
+    if (other.CompareTag("BotBody")) {
+        // The worm's own body is no obstacle: the last state stands.
+        const auto* part = other.GetComponent<WormBodyPart>();
+        if (part && worm && part->wormController == worm) return;
+    }
+    hit = found;
+    isTouchingAnything = true;
+    collisionPoint = glm::vec3(found.point, 0.0f);
+    if (sensorID == 0 && worm) worm->EvadeCollision(collisionPoint);
+}
+
+}  // namespace Zelmora::Game
