@@ -12,6 +12,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIResources.h"
+#include "engine/ui/UISprites.h"
 
 #include <SDL.h>
 #include <SDL_ttf.h>
@@ -67,6 +68,7 @@ bool Application::Open(const ApplicationOptions& options) {
     s.audio = options.audio && !options.headless ? AudioDevice::Open() : AudioDevice::OpenSilent();
     UIResources::SetDefaultFont(s.font.get());
     UIResources::SetSprites(s.sprites.get());
+    UISprites::Register(*s.sprites);  // the interface's stock panels, circles and shadows
     if (s.device.isOpen()) {
         Camera::SetScreenSize(s.device.DrawableSize());
         Input::SetScreenSize(s.device.DrawableSize());

@@ -19,6 +19,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIResources.h"
+#include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
 
 #include <cmath>
@@ -33,10 +34,10 @@ std::unique_ptr<SoundBank> sounds;
 
 constexpr const char* kBall = "showcase/ball";
 constexpr const char* kFloor = "showcase/floor";
-constexpr const char* kPanel = "showcase/panel";
 constexpr const char* kCoin = "showcase/coin";
 constexpr const char* kGem = "showcase/gem";
-constexpr glm::vec4 kPanelBorder{24, 24, 24, 24};
+constexpr const char* kPanel = UISprites::kRoundedPanel;
+constexpr glm::vec4 kPanelBorder = UISprites::kRoundedPanelBorder;
 
 void RegisterArt() {
     SpriteLibrary& lib = Application::Sprites();
@@ -49,9 +50,6 @@ void RegisterArt() {
                           for (int j = 0; j < 4; ++j)
                               p.FillCircle({16.0f + 32.0f * i, 16.0f + 32.0f * j}, 3.0f, Color::Hex(0x2C4259));
                   }, true});
-    lib.Register({kPanel, {64, 64}, 64.0f, glm::vec2(0.5f), [](Painter& p) {
-                      p.FillRoundedRect({0, 0}, {64, 64}, 22, Color::White());
-                  }});
     lib.Register({kCoin, {64, 64}, 64.0f, glm::vec2(0.5f), [](Painter& p) {
                       p.FillCircle({32, 32}, 30, Color::Hex(0xC98A12));
                       p.FillCircle({32, 32}, 25, Paint::Linear({20, 10}, {44, 54}, {{0.0f, Color::Hex(0xFFE27A)}, {1.0f, Color::Hex(0xF2B021)}}));
@@ -99,7 +97,7 @@ public:
             c->cellIdentifier = "row";
             c->background = bg;
             RectTransform* text = RectTransform::Create("Label", &rt->transform());
-            text->Stretch({24, 0}, {-24, 0});
+            text->Stretch({24, 0}, {24, 0});
             c->label = text->gameObject().AddComponent<UIText>();
             c->label->fontSize = 34;
             c->label->horizontalAlignment = UIText::HorizontalAlign::Left;
@@ -191,7 +189,7 @@ void BuildScene(Scene&) {
     listBg->SetSliced(kPanel, kPanelBorder, 1.0f);
     listBg->color = Color::Hex(0x18223A, 0.92f);
     RecycledList* list = RecycledList::Create("List", &listPanel->transform());
-    list->gameObject().GetComponent<RectTransform>()->Stretch({20, 20}, {-20, -20});
+    list->gameObject().GetComponent<RectTransform>()->Stretch({20, 20}, {20, 20});
     list->spacing = 8.0f;
     auto* rows = list->gameObject().AddComponent<Rows>();
     list->SetDataSource(rows);
