@@ -287,6 +287,7 @@ void PlayerController::FinalizeDeath() {
         scene->lastPlayerScore = score;
         scene->lastPlayerBodyParts = totalBodyParts;
         scene->RemoveWorm(this);
+        if (scene->endReason.empty()) scene->endReason = "death";
         scene->ProcessMatchEnd(3.0f);
     }
 }

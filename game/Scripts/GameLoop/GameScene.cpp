@@ -180,6 +180,7 @@ void GameScene::UpdateRemainingEnemiesCount() {
         if (ZelmoraManager::Ref && ZelmoraManager::Ref->Audio) ZelmoraManager::Ref->Audio->PlaySound(SoundType::TimeWarning);
         isGameFinished = true;
         Clock::timeScale = 0.1f;
+        if (endReason.empty()) endReason = "royale";
         ProcessMatchEnd(0.3f);
     }
 }
@@ -214,6 +215,7 @@ void GameScene::EndByClock(float delay) {
     if (ZelmoraManager::Ref && ZelmoraManager::Ref->Audio) ZelmoraManager::Ref->Audio->PlaySound(SoundType::TimeWarning);
     isGameFinished = true;
     Clock::timeScale = 0.1f;
+    if (endReason.empty()) endReason = "time";
     ProcessMatchEnd(delay);
 }
 

@@ -101,6 +101,8 @@ public:
     int lastPlayerBodyParts = 0;
     // Set once the end has computed the experience; the match runner waits for it.
     bool experienceComputed = false;
+    // What ended the match: "time", "royale" or "death"; empty while it runs.
+    std::string endReason;
     // Texts the labels show, kept here too so headless runs and tests can read them.
     std::string scoreText;
     std::string timerText;

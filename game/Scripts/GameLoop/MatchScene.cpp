@@ -1,0 +1,282 @@
+#include "game/Scripts/GameLoop/MatchScene.h"
+
+#include "engine/core/Input.h"
+#include "engine/core/Log.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Templates.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIText.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/GameLoop/GameScene.h"
+#include "game/Scripts/GameLoop/GamertagFactory.h"
+#include "game/Scripts/GameLoop/MatchLeaderboard.h"
+#include "game/Scripts/GameLoop/SpawnPointValidator.h"
+#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/GameLoop/WormBodyPartPool.h"
+#include "game/Scripts/Managers/TouchInputManager.h"
+#include "legacy/Scripts/BotSpawner.h"
+#include "legacy/Scripts/FoodItem.h"
+#include "legacy/Scripts/FoodSpawner.h"
+#include "legacy/Scripts/IngameVirtualJoystick.h"
+#include "legacy/Scripts/JoystickPositionController.h"
+#include "legacy/Scripts/PlayerCamera.h"
+#include "legacy/Scripts/PlayerController.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelmora::Game {
+
+using Engine::GameObject;
+using Engine::Transform;
+
+namespace {
+
+constexpr int kFloorSortingOrder = -100;
+constexpr int kBorderSortingOrder = 50;
+constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
+
+// A segment of either kind of worm: a disc picture and a passive volume on the worm layer.
+GameObject* BuildBodyPart(Transform* parent, const char* tag) {
+    GameObject* object = GameObject::Create("BodyPart", parent);
+    object->tag = tag;
+    object->layer = MatchScene::kSnakeLayer;
+    auto* part = object->AddComponent<WormBodyPart>();
+    part->bodyShape = object->AddComponent<Engine::SpriteRenderer>();
+    auto* collider = object->AddComponent<Engine::CircleCollider>();
+    collider->radius = MatchScene::kBodyRadius;
+    part->collider = collider;
+    return object;
+}
+
+GameObject* BuildPlayerWorm(Transform* parent) {
+    GameObject* head = GameObject::Create("PlayerWorm", parent);
+    head->tag = "PlayerHead";
+    head->layer = MatchScene::kSnakeLayer;
+
+    // The painted head faces +y; the worm moves along its local x, so the picture turns a quarter.
+    GameObject* shape = GameObject::Create("HeadShape", &head->transform());
+    shape->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+    auto* headShape = shape->AddComponent<Engine::SpriteRenderer>();
+
+    GameObject* glow = GameObject::Create("HeadGlow", &head->transform());
+    auto* glowShape = glow->AddComponent<Engine::SpriteRenderer>();
+    glowShape->sortingOrder = 9;
+    glowShape->color = Engine::Color(1.0f, 1.0f, 1.0f, 0.8f);
+
+    GameObject* magnet = GameObject::Create("MagnetCircle", &head->transform());
+    magnet->AddComponent<Engine::SpriteRenderer>(ArtNames::kMagnetCircle, 8);
+
+    auto* collider = head->AddComponent<Engine::CircleCollider>();
+    collider->radius = MatchScene::kHeadRadius;
+    collider->listens = true;
+    collider->listenMask = (1u << MatchScene::kSnakeLayer) | (1u << MatchScene::kFoodLayer);
+
+    auto* player = head->AddComponent<PlayerController>();
+    player->headPart = head;
+    player->headShape = headShape;
+    player->headGlow = glow;
+    player->magnetCircle = magnet;
+    player->headCollider = collider;
+    player->wormBodyPart = std::string(MatchScene::kPlayerBodyPartTemplate);
+    player->isLocalPlayer = true;
+    if (ZelmoraManager* hub = ZelmoraManager::Ref) {
+        const int skin = hub->Data ? hub->Data->selectedWorm : 0;
+        glowShape->SetSprite(ArtNames::WormGlow(hub->gameConfig, skin));
+    }
+    return head;
+}
+
+GameObject* BuildSpawnLocation(Transform* parent) {
+    GameObject* object = GameObject::Create("SpawnLocation", parent);
+    object->AddComponent<SpawnPointValidator>();
+    return object;
+}
+
+GameObject* BuildFloor(const GameConfig& config, int backgroundIndex) {
+    GameObject* floor = GameObject::Create("MapBackground");
+    const int count = static_cast<int>(config.allBackgrounds.size());
+    const int index = backgroundIndex >= 0 && backgroundIndex < count ? backgroundIndex : 0;
+    const float tile = count > 0 ? std::max(1.0f, config.allBackgrounds[static_cast<size_t>(index)].backgroundTexture.tileSize) : 4.0f;
+    const std::string sprite = ArtNames::Background(config, index);
+    // Whole tiles cover the arena; the border's glow hides the overhang.
+    const int columns = static_cast<int>(std::ceil((config.maximumFieldX - config.minimumFieldX) / tile));
+    const int rows = static_cast<int>(std::ceil((config.maximumFieldY - config.minimumFieldY) / tile));
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            GameObject* t = GameObject::Create("Tile", &floor->transform());
+            t->transform().SetPosition({config.minimumFieldX + (c + 0.5f) * tile, config.minimumFieldY + (r + 0.5f) * tile, 1.0f});
+            t->AddComponent<Engine::SpriteRenderer>(sprite, kFloorSortingOrder);
+        }
+    }
+    return floor;
+}
+
+void BuildBorder(const GameConfig& config) {
+    GameObject* border = GameObject::Create("Border");
+    const float minX = config.minimumFieldX, maxX = config.maximumFieldX;
+    const float minY = config.minimumFieldY, maxY = config.maximumFieldY;
+    const float w = maxX - minX, h = maxY - minY;
+    const float t = MatchScene::kBorderThickness;
+    struct Wall {
+        const char* name;
+        glm::vec2 center;
+        glm::vec2 size;
+        bool horizontal;
+    };
+    const Wall walls[] = {
+        {"Bottom", {(minX + maxX) / 2, minY - t / 2}, {w + 2 * t, t}, true},
+        {"Top", {(minX + maxX) / 2, maxY + t / 2}, {w + 2 * t, t}, true},
+        {"Left", {minX - t / 2, (minY + maxY) / 2}, {t, h + 2 * t}, false},
+        {"Right", {maxX + t / 2, (minY + maxY) / 2}, {t, h + 2 * t}, false},
+    };
+    for (const Wall& wall : walls) {
+        GameObject* object = GameObject::Create(wall.name, &border->transform());
+        object->tag = "Border";
+        object->layer = MatchScene::kSnakeLayer;
+        object->transform().SetPosition({wall.center.x, wall.center.y, 0.0f});
+        auto* box = object->AddComponent<Engine::BoxCollider>();
+        box->SetSize({wall.size.x, wall.size.y, 1.0f});
+        // The glowing band along the inner edge, a sprite every unit of its length.
+        const float length = wall.horizontal ? wall.size.x : wall.size.y;
+        const int pieces = static_cast<int>(std::ceil(length / 4.0f));
+        for (int i = 0; i < pieces; ++i) {
+            GameObject* piece = GameObject::Create("Band", &object->transform());
+            const float along = -length / 2 + (i + 0.5f) * length / pieces;
+            const float inward = wall.horizontal ? (wall.center.y < 0 ? t / 2 : -t / 2) : (wall.center.x < 0 ? t / 2 : -t / 2);
+            piece->transform().SetLocalPosition(wall.horizontal ? glm::vec3(along, inward, 0.0f) : glm::vec3(inward, along, 0.0f));
+            piece->transform().SetLocalScale({wall.horizontal ? length / pieces / 4.0f : 1.0f, wall.horizontal ? 1.0f : length / pieces / 4.0f, 1.0f});
+            piece->AddComponent<Engine::SpriteRenderer>(wall.horizontal ? ArtNames::kBorderHorizontal : ArtNames::kBorderVertical,
+                                                        kBorderSortingOrder);
+        }
+    }
+}
+
+Engine::UIText* Label(Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                      float fontSize, Engine::UIText::HorizontalAlign align) {
+    Engine::RectTransform* rect = Engine::RectTransform::Create(name, &parent);
+    rect->Place(anchor, position, size, anchor);
+    auto* text = rect->gameObject().AddComponent<Engine::UIText>();
+    text->fontSize = fontSize;
+    text->wordWrapping = false;
+    text->horizontalAlignment = align;
+    return text;
+}
+
+}  // namespace
+
+void MatchScene::RegisterLayers() {
+    Engine::Layers::Register(kSnakeLayer, "Snake");
+    Engine::Layers::Register(kFoodLayer, "Food");
+    Engine::Layers::Register(kProximityLayer, "Proximity");
+}
+
+void MatchScene::RegisterTemplates() {
+    Engine::Templates::Register(kPlayerWormTemplate, BuildPlayerWorm);
+    Engine::Templates::Register(kPlayerBodyPartTemplate, [](Transform* parent) { return BuildBodyPart(parent, "PlayerBody"); });
+    Engine::Templates::Register(kBotBodyPartTemplate, [](Transform* parent) { return BuildBodyPart(parent, "BotBody"); });
+    if (!Engine::Templates::Has(kSpawnLocationTemplate)) Engine::Templates::Register(kSpawnLocationTemplate, BuildSpawnLocation);
+    if (ZelmoraManager::Ref) FoodItem::RegisterTemplate(ZelmoraManager::Ref->gameConfig.foodTemplate);
+}
+
+void MatchScene::Register() {
+    RegisterLayers();
+    RegisterTemplates();
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Game), static_cast<int>(SceneType::ZE_Game), Build);
+}
+
+void MatchScene::Build(Engine::Scene&) {
+    ZelmoraManager* hub = ZelmoraManager::Ref;
+    if (!hub || !hub->Data) {
+        Engine::Log::Error("The match needs the hub with a catalogue and a profile; no match is built");
+        return;
+    }
+    const GameConfig& config = hub->gameConfig;
+    if (config.allWorms.empty() || config.allBackgrounds.empty() || config.allFoods.empty()) {
+        Engine::Log::Error("The catalogue has no worms, foods or backgrounds; no match is built");
+        return;
+    }
+    RegisterTemplates();
+
+    Engine::TriggerWorld::Settings area;
+    area.min = glm::vec2(config.minimumFieldX, config.minimumFieldY) - glm::vec2(2.0f * kBorderThickness);
+    area.max = glm::vec2(config.maximumFieldX, config.maximumFieldY) + glm::vec2(2.0f * kBorderThickness);
+    area.cellSize = 2.0f;
+    Engine::Physics::Configure(area);
+
+    // Mouse and keyboard on a desktop without a touch screen, the floating joystick otherwise.
+    GameScene::platformType = Engine::Input::touchSupported() ? PlatformType::Mobile : PlatformType::Desktop;
+
+    // The controller first: everything after it reads the settings it applies when it wakes.
+    GameObject* controller = GameObject::Create("GameScene");
+    auto* scene = controller->AddComponent<GameScene>();
+    GameObject* poolObject = GameObject::Create("BotPool", &controller->transform());
+    scene->botPool = poolObject->AddComponent<WormBodyPartPool>();
+    scene->botPool->partTemplate = std::string(kBotBodyPartTemplate);
+
+    scene->mapBackground = BuildFloor(config, hub->Data->selectedBackground);
+    BuildBorder(config);
+
+    GameObject* spawners = GameObject::Create("Spawners");
+    GameObject* foods = GameObject::Create("Foods", &spawners->transform());
+    auto* foodSpawner = foods->AddComponent<FoodSpawner>();
+    foodSpawner->foodsParent = foods;
+    GameObject* bots = GameObject::Create("Bots", &spawners->transform());
+    auto* botSpawner = bots->AddComponent<BotSpawner>();
+    botSpawner->collisionChecker = std::string(kSpawnLocationTemplate);
+    if (Engine::Templates::Has(kBotWormTemplate)) botSpawner->availableBotTemplates = {std::string(kBotWormTemplate)};
+    GameObject* locations = GameObject::Create("SpawnLocations", &spawners->transform());
+    botSpawner->spawnLocationsParent = locations;
+    GameObject::Create("Gamertags", &spawners->transform())->AddComponent<GamertagFactory>();
+
+    // The interface: labels, the ranking, the protection countdown and the touch controls.
+    Engine::Canvas* canvas = Engine::Canvas::Create("Canvas", {1920.0f, 1080.0f}, 0.5f);
+    Transform& ui = canvas->transform();
+    using Align = Engine::UIText::HorizontalAlign;
+    scene->ingameScoreUI = Label(ui, "Score", {0.5f, 1.0f}, {0.0f, -20.0f}, {400.0f, 80.0f}, 64.0f, Align::Center);
+    scene->ingameTimerUI = Label(ui, "Timer", {0.0f, 1.0f}, {40.0f, -30.0f}, {300.0f, 60.0f}, 48.0f, Align::Left);
+    scene->bestScore = Label(ui, "BestScore", {0.0f, 1.0f}, {40.0f, -90.0f}, {600.0f, 50.0f}, 34.0f, Align::Left);
+    Engine::RectTransform* countdown = Engine::RectTransform::Create("RespawnCounter", &ui);
+    countdown->Place({0.5f, 0.5f}, {0.0f, 200.0f}, {900.0f, 70.0f});
+    scene->respawnCounterGo = &countdown->gameObject();
+    scene->respawnCounter = Label(countdown->transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 70.0f}, 44.0f, Align::Center);
+    scene->respawnCounterGo->SetActive(false);
+
+    Engine::RectTransform* list = Engine::RectTransform::Create("Leaderboard", &ui);
+    list->Place({1.0f, 1.0f}, {-30.0f, -30.0f}, {300.0f, 340.0f}, {1.0f, 1.0f});
+    auto* leaderboard = controller->AddComponent<MatchLeaderboard>();
+    leaderboard->listItemsParent = &list->transform();
+    scene->matchLeaderboard = leaderboard;
+
+    Engine::RectTransform* controls = Engine::RectTransform::Create("JoystickController", &ui);
+    controls->Stretch();
+    scene->joystickController = &controls->gameObject();
+    auto* joystick = IngameVirtualJoystick::Create(controls->transform());
+    auto* feeder = controls->gameObject().AddComponent<JoystickPositionController>();
+    feeder->ingameVirtualJoystick = joystick;
+    auto* touches = controller->AddComponent<TouchInputManager>();
+    touches->joystick = feeder;
+
+    // The player's worm, then the camera that looks for its head.
+    GameObject* player = Engine::Templates::Instantiate(kPlayerWormTemplate);
+    if (player) player->transform().SetPosition({0.0f, 0.0f, 0.0f});
+
+    GameObject* cameraObject = GameObject::Create("PlayerCamera");
+    cameraObject->transform().SetPosition({0.0f, 0.0f, -10.0f});
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->orthographicSize = kBaseOrthographicSize;
+    camera->backgroundColor = Engine::Color::Hex(0x10131C);
+    cameraObject->AddComponent<PlayerCamera>();
+    if (player) player->GetComponent<PlayerController>()->mainCamera = camera;
+}
+
+}  // namespace Zelmora::Game
