@@ -1,0 +1,119 @@
+// A headless arena for the field's tests: the application without drawing or sound at the fixed
+// frame time, a seeded random source, the "Snake" layer on 8 (where the sensor ray looks) and
+// "Food" on 9, a hub with a small catalogue and one food skin, a running match as far as the
+// class-wide flags say, and builders for the volumes the rules react to. Frames are stepped by
+// hand, then the test looks.
+#pragma once
+
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Input.h"
+#include "engine/core/Random.h"
+#include "engine/physics/CircleCollider.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/Templates.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/GameLoop/GameScene.h"
+#include "game/Scripts/GameLoop/WormBodyPart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+namespace Zelmora::Game {
+
+class FieldWorld : public ::testing::Test {
+protected:
+    static constexpr int kSnakeLayer = 8;
+    static constexpr int kFoodLayer = 9;
+    static constexpr const char* kSegmentTemplate = "FieldTestSegment";
+
+    void SetUp() override {
+        driver = std::make_unique<Engine::HeadlessDriver>(false, glm::ivec2(1920, 1080));
+        ASSERT_TRUE(driver->ok());
+        Engine::Input::Reset();
+        Engine::Random::InitState(1234);
+        Engine::Layers::Register(kSnakeLayer, "Snake");
+        Engine::Layers::Register(kFoodLayer, "Food");
+        Engine::Physics::Configure({glm::vec2(-120.0f), glm::vec2(120.0f), 2.0f});
+        GameScene::ResetClassState();
+        GameScene::isGameStarted = true;
+        ZelmoraManager::Create(Catalogue());
+        RegisterSegmentTemplate();
+    }
+
+    void TearDown() override {
+        Engine::Templates::Unregister(kSegmentTemplate);
+        driver.reset();
+        Engine::Input::Reset();
+        ZelmoraManager::Destroy();
+        GameScene::ResetClassState();
+    }
+
+    // The catalogue the tests run with: the game's defaults, a few worm skins and one food skin
+    // with two pictures.
+    static GameConfig Catalogue() {
+        GameConfig config;
+        for (int i = 0; i < 4; ++i) {
+            WormConfig worm;
+            worm.pseudoID = "W" + std::to_string(i);
+            config.allWorms.push_back(worm);
+        }
+        FoodConfig food;
+        food.pseudoID = "F0";
+        food.foodSprites.resize(2);
+        config.allFoods.push_back(food);
+        return config;
+    }
+
+    const GameConfig& config() const { return ZelmoraManager::Ref->gameConfig; }
+
+    void Frames(int count) { driver->RunFrames(count); }
+    // Frames covering this much game time at the fixed frame time.
+    void Seconds(float seconds) {
+        Frames(static_cast<int>(std::lround(seconds / Engine::Application::kHeadlessFrameTime)));
+    }
+
+    // A still volume with a tag, on a layer, at a point.
+    Engine::GameObject* Volume(const char* tag, int layer, glm::vec2 at, float radius = 0.5f, bool listens = false) {
+        Engine::GameObject* object = Engine::GameObject::Create(tag);
+        object->tag = tag;
+        object->layer = layer;
+        object->transform().SetPosition(glm::vec3(at, 0.0f));
+        auto* volume = object->AddComponent<Engine::CircleCollider>();
+        volume->radius = radius;
+        volume->listens = listens;
+        return object;
+    }
+
+    // A segment of `owner`'s body at a point, as contacts and the look-around see it.
+    WormBodyPart* Segment(WormController* owner, const char* tag, glm::vec2 at) {
+        Engine::GameObject* object = Volume(tag, kSnakeLayer, at);
+        auto* part = object->AddComponent<WormBodyPart>();
+        part->wormController = owner;
+        part->collider = object->GetComponent<Engine::CircleCollider>();
+        return part;
+    }
+
+    std::unique_ptr<Engine::HeadlessDriver> driver;
+
+private:
+    // The segments worms build when there is no pool in the scene.
+    static void RegisterSegmentTemplate() {
+        Engine::Templates::Register(kSegmentTemplate, [](Engine::Transform* parent) {
+            Engine::GameObject* object = Engine::GameObject::Create("Segment", parent);
+            object->tag = "BotBody";
+            object->layer = kSnakeLayer;
+            auto* volume = object->AddComponent<Engine::CircleCollider>();
+            auto* part = object->AddComponent<WormBodyPart>();
+            part->collider = volume;
+            return object;
+        });
+    }
+};
+
+}  // namespace Zelmora::Game
