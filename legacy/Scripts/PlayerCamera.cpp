@@ -1,6 +1,7 @@
 #include "legacy/Scripts/PlayerCamera.h"
 
 #include "engine/core/Clock.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
@@ -116,6 +117,7 @@ Engine::Task<> PlayerCamera::UnzoomCo(float from, float to) {
 void PlayerCamera::SetBoxSize(float orthographicSize, float aspectRatio) {
     proximityBoxSize = {2.0f * orthographicSize * aspectRatio * kProximityMargin, 2.0f * orthographicSize * kProximityMargin};
     ++proximityBoxUpdates;
+    if (proximityBox) proximityBox->SetSize({proximityBoxSize.x, proximityBoxSize.y, 1.0f});
 }
 
 void PlayerCamera::SetBoxSizeToMatchCamera() { SetBoxSize(Size(), myCamera ? myCamera->aspect() : 16.0f / 9.0f); }

@@ -13,6 +13,7 @@
 #include <glm/vec2.hpp>
 
 namespace Zelmora::Engine {
+class BoxCollider;
 class Camera;
 class GameObject;
 }  // namespace Zelmora::Engine
@@ -46,6 +47,8 @@ public:
     // The size of the food visibility box as last set (width, height), and how often it was set.
     glm::vec2 proximityBoxSize{0.0f};
     int proximityBoxUpdates = 0;
+    // The food visibility box (tagged "ProximityChecker"), a child of the camera; may be absent.
+    Engine::BoxCollider* proximityBox = nullptr;
 
     void Awake() override;
     void Start() override;

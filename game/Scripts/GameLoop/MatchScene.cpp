@@ -1,5 +1,6 @@
 #include "game/Scripts/GameLoop/MatchScene.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
@@ -24,6 +25,10 @@
 #include "game/Scripts/GameLoop/WormBodyPartPool.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
 #include "legacy/Scripts/BotSpawner.h"
+#if __has_include("legacy/Scripts/EnemyWormController.h")
+#include "legacy/Scripts/EnemyWormController.h"
+#define SQUIRMIX_HAS_ENEMY_WORM 1
+#endif
 #include "legacy/Scripts/FoodItem.h"
 #include "legacy/Scripts/FoodSpawner.h"
 #include "legacy/Scripts/IngameVirtualJoystick.h"
@@ -106,15 +111,23 @@ GameObject* BuildFloor(const GameConfig& config, int backgroundIndex) {
     GameObject* floor = GameObject::Create("MapBackground");
     const int count = static_cast<int>(config.allBackgrounds.size());
     const int index = backgroundIndex >= 0 && backgroundIndex < count ? backgroundIndex : 0;
-    const float tile = count > 0 ? std::max(1.0f, config.allBackgrounds[static_cast<size_t>(index)].backgroundTexture.tileSize) : 4.0f;
     const std::string sprite = ArtNames::Background(config, index);
-    // Whole tiles cover the arena; the border's glow hides the overhang.
-    const int columns = static_cast<int>(std::ceil((config.maximumFieldX - config.minimumFieldX) / tile));
-    const int rows = static_cast<int>(std::ceil((config.maximumFieldY - config.minimumFieldY) / tile));
+    // A tile spans what its picture spans (the painter keeps its pattern seamless); without art
+    // (headless tests) the catalogue's tile size stands in.
+    const float authored = std::max(1.0f, config.allBackgrounds[static_cast<size_t>(index)].backgroundTexture.tileSize);
+    glm::vec2 tile(authored);
+    if (Engine::Application::IsOpen() && Engine::Application::Sprites().pageSize() > 0) {
+        if (const Engine::Sprite* s = Engine::Application::Sprites().Find(sprite)) tile = glm::max(s->WorldSize(), glm::vec2(0.5f));
+    }
+    // Whole tiles cover the arena; the border's glow hides the overhang. Each tile overlaps its
+    // neighbours by a hair so rounding to pixels never opens a seam.
+    const int columns = static_cast<int>(std::ceil((config.maximumFieldX - config.minimumFieldX) / tile.x));
+    const int rows = static_cast<int>(std::ceil((config.maximumFieldY - config.minimumFieldY) / tile.y));
     for (int r = 0; r < rows; ++r) {
         for (int c = 0; c < columns; ++c) {
             GameObject* t = GameObject::Create("Tile", &floor->transform());
-            t->transform().SetPosition({config.minimumFieldX + (c + 0.5f) * tile, config.minimumFieldY + (r + 0.5f) * tile, 1.0f});
+            t->transform().SetPosition({config.minimumFieldX + (c + 0.5f) * tile.x, config.minimumFieldY + (r + 0.5f) * tile.y, 1.0f});
+            t->transform().SetLocalScale({1.02f, 1.02f, 1.0f});
             t->AddComponent<Engine::SpriteRenderer>(sprite, kFloorSortingOrder);
         }
     }
@@ -186,6 +199,9 @@ void MatchScene::RegisterTemplates() {
     Engine::Templates::Register(kBotBodyPartTemplate, [](Transform* parent) { return BuildBodyPart(parent, "BotBody"); });
     if (!Engine::Templates::Has(kSpawnLocationTemplate)) Engine::Templates::Register(kSpawnLocationTemplate, BuildSpawnLocation);
     if (ZelmoraManager::Ref) FoodItem::RegisterTemplate(ZelmoraManager::Ref->gameConfig.foodTemplate);
+#ifdef SQUIRMIX_HAS_ENEMY_WORM
+    EnemyWormController::RegisterTemplate(kBotWormTemplate);
+#endif
 }
 
 void MatchScene::Register() {
@@ -275,7 +291,16 @@ void MatchScene::Build(Engine::Scene&) {
     auto* camera = cameraObject->AddComponent<Engine::Camera>();
     camera->orthographicSize = kBaseOrthographicSize;
     camera->backgroundColor = Engine::Color::Hex(0x10131C);
-    cameraObject->AddComponent<PlayerCamera>();
+    auto* playerCamera = cameraObject->AddComponent<PlayerCamera>();
+    // The food visibility box rides with the camera, centred on its view.
+    GameObject* proximity = GameObject::Create("ProximityChecker", &cameraObject->transform());
+    proximity->tag = "ProximityChecker";
+    proximity->layer = kProximityLayer;
+    proximity->transform().SetLocalPosition({0.0f, 0.0f, 10.0f});
+    auto* box = proximity->AddComponent<Engine::BoxCollider>();
+    box->listens = true;
+    box->listenMask = (1u << kFoodLayer) | (1u << kSnakeLayer);
+    playerCamera->proximityBox = box;
     if (player) player->GetComponent<PlayerController>()->mainCamera = camera;
 }
 
