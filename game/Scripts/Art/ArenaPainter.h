@@ -18,7 +18,7 @@ class ArenaPainter {
 public:
     static constexpr float kPixelsPerUnit = 32.0f;
     // One band tile: this long along the wall and this thick across it.
-    static constexpr float kBorderLength = 2.0f;
+    static constexpr float kBorderLength = 4.0f;
     static constexpr float kBorderThickness = 1.5f;
     // The magnet circle is drawn with a radius of one unit at scale 1.
     static constexpr float kMagnetPixelsPerUnit = 64.0f;

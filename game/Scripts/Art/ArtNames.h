@@ -35,7 +35,9 @@
 // Sizes, so that game code can scale by world units: a worm's head and body discs are exactly one
 // world unit across at scale 1 (their sprites are a little larger: a margin for the outline, the
 // shadow and the head's accessory); a food shape is one unit across at scale 1 inside a glow
-// margin; a floor tile spans its `tileSize` units; icons are two units (128 pixels) square.
+// margin; a floor tile spans its `tileSize` units; a wall band is 4 units long and 1.5 thick,
+// its bright core on its centre line; the magnet circle has a radius of 1 unit; icons are two
+// units (128 pixels) square, except rarity plates (3 by 1) and flags (2 by 1.5).
 //
 // A lookup with an index the catalogue does not have logs one line and answers the placeholder's
 // name, so `library.FindOrPlaceholder(ArtNames::WormHead(config, i))` always draws something. The

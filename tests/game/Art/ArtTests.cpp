@@ -263,6 +263,23 @@ TEST_F(CatalogueArt, FloorTilesRepeatWithoutASeam) {
     }
 }
 
+// A wall is a row of band tiles: where two meet, the last pixels of one must match the first of
+// the next, and the band must be the same one turned for the other axis.
+TEST_F(CatalogueArt, WallBandsRepeatAlongTheirLengthAndMatchEachOther) {
+    const Image along = PixelsOf(*library, ArtNames::kBorderHorizontal);
+    const Image down = PixelsOf(*library, ArtNames::kBorderVertical);
+    ASSERT_EQ(along.width(), down.height());
+    ASSERT_EQ(along.height(), down.width());
+    for (int y = 0; y < along.height(); ++y) {
+        const SDL_Color first = along.GetPixel(0, y), last = along.GetPixel(along.width() - 1, y);
+        EXPECT_LE(std::abs(first.a - last.a) + std::abs(first.r - last.r), 4) << "row " << y;
+        for (int x = 0; x < along.width(); ++x) {
+            const SDL_Color p = along.GetPixel(x, y), q = down.GetPixel(y, x);
+            ASSERT_EQ(p.a, q.a) << x << "," << y;
+        }
+    }
+}
+
 TEST_F(CatalogueArt, ContactSheetIsWrittenAsPng) {
     const std::filesystem::path path = std::filesystem::path(SQUIRMIX_BIN_DIR) / ".." / "art-sheet.png";
     ASSERT_TRUE(ArtContactSheet::Save(*config, path.string()));
