@@ -2,7 +2,9 @@
 
 #include "engine/core/Clock.h"
 #include "engine/physics/Physics.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/Templates.h"
 #include "engine/scene/Transform.h"
 
 namespace Zelmora::Game {
@@ -24,6 +26,14 @@ void SpawnPointValidator::Update() {
 void SpawnPointValidator::CheckAreaAvailability() {
     const glm::vec3 p = transform().GetPosition();
     isSpawnAreaFree = Physics::OverlapCircle(glm::vec2(p.x, p.y), spawnCheckRadius, snakeMask).empty();
+}
+
+void SpawnPointValidator::RegisterTemplate(std::string_view name) {
+    Templates::Register(name, [](Transform* parent) {
+        GameObject* checker = GameObject::Create("SpawnLocation", parent);
+        checker->AddComponent<SpawnPointValidator>();
+        return checker;
+    });
 }
 
 }  // namespace Zelmora::Game

@@ -7,6 +7,7 @@
 #include "engine/scene/Component.h"
 
 #include <cstdint>
+#include <string_view>
 
 namespace Zelmora::Game {
 
@@ -24,6 +25,9 @@ public:
     void Update() override;
 
     void CheckAreaAvailability();
+
+    // Registers the checker template BotSpawner copies into every grid cell.
+    static void RegisterTemplate(std::string_view name);
 };
 
 }  // namespace Zelmora::Game

@@ -27,11 +27,12 @@
 namespace Zelmora::Game {
 
 class FieldWorld : public ::testing::Test {
-protected:
+public:
     static constexpr int kSnakeLayer = 8;
     static constexpr int kFoodLayer = 9;
     static constexpr const char* kSegmentTemplate = "FieldTestSegment";
 
+protected:
     void SetUp() override {
         driver = std::make_unique<Engine::HeadlessDriver>(false, glm::ivec2(1920, 1080));
         ASSERT_TRUE(driver->ok());
