@@ -5,6 +5,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UISprites.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 
 namespace Zelmora::Game {
@@ -67,13 +68,13 @@ IngameVirtualJoystick* IngameVirtualJoystick::Create(Transform& parent, float ba
     RectTransform* back = RectTransform::Create("Background", &base->gameObject().transform());
     back->Place(glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(backgroundSize));
     auto* backImage = back->gameObject().AddComponent<UIImage>();
-    backImage->SetSprite("ui/joystick_background");
+    backImage->SetSprite(UISprites::kCircle);
     backImage->color = Color(1.0f, 1.0f, 1.0f, 0.45f);
     backImage->raycastTarget = false;
     RectTransform* knob = RectTransform::Create("Handle", &back->gameObject().transform());
     knob->Place(glm::vec2(0.5f), glm::vec2(0.0f), glm::vec2(handleSize));
     auto* knobImage = knob->gameObject().AddComponent<UIImage>();
-    knobImage->SetSprite("ui/joystick_handle");
+    knobImage->SetSprite(UISprites::kCircle);
     knobImage->color = Color(1.0f, 1.0f, 1.0f, 0.8f);
     knobImage->raycastTarget = false;
 
