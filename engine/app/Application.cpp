@@ -125,8 +125,9 @@ void Application::PollWindowEvents() {
 
 void Application::Frame(float realSeconds) {
     auto& s = S();
-    // Input: this frame's touches, pointer and keys, from the window or from a driver's injection.
-    Input::BeginFrame();
+    // Input: this frame's touches, pointer and keys. Windowed, they come from the window now;
+    // headless, a driver injected them since the last frame (input is aged at the end of a frame,
+    // so a finger put down between frames is seen here as Began).
     if (!s.headless) PollWindowEvents();
 
     // Clocks: game time at the speed factor, real time, the frame count.
@@ -174,6 +175,10 @@ void Application::Frame(float realSeconds) {
 
     // End-of-frame waits.
     TaskScheduler::StepEndOfFrame();
+
+    // Age the input: presses become held, ended fingers go, so the next frame's events and
+    // injections stand on their own.
+    Input::BeginFrame();
 }
 
 void Application::Draw() {
