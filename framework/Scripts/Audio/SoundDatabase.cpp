@@ -3,6 +3,8 @@
 #include "engine/audio/SoundBank.h"
 #include "engine/core/Log.h"
 
+#include <fmt/ranges.h>
+
 #include <array>
 
 namespace Zelmora::Game {
@@ -30,35 +32,48 @@ constexpr std::array<float, SoundDatabase::kSoundTypeCount> kSoundVolumes = {
 // effects, so the pieces play as authored.
 constexpr std::array<float, SoundDatabase::kMusicTypeCount> kMusicVolumes = {1.0f, 1.0f};
 
+// One entry per enumeration value, in order; the names the bank lacks go to missing.
+template <typename Track, size_t N>
+void Fill(std::vector<Track>& tracks, const Engine::SoundBank& bank, const std::array<float, N>& volumes,
+          std::vector<std::string>& missing) {
+    using Type = decltype(Track::soundType);
+    tracks.clear();
+    for (size_t i = 0; i < N; ++i) {
+        const auto type = static_cast<Type>(i);
+        const std::string name(ToString(type));
+        const bool defined = bank.Contains(name);
+        if (!defined) missing.push_back(name);
+        tracks.push_back(Track{name, type, defined ? bank.Get(name) : Engine::AudioClip::Silence(), volumes[i]});
+    }
+}
+
 }  // namespace
 
-bool SoundDatabase::Load(const Engine::SoundBank& bank) {
-    bool complete = true;
-    soundTracks.clear();
-    for (int i = 0; i < kSoundTypeCount; ++i) {
-        const auto type = static_cast<SoundType>(i);
-        const std::string name(ToString(type));
-        SoundTrack track{name, type, bank.Get(name), kSoundVolumes[static_cast<size_t>(i)]};
-        complete = complete && !track.audioClip->IsEmpty();
-        soundTracks.push_back(std::move(track));
-    }
-    musicTracks.clear();
-    for (int i = 0; i < kMusicTypeCount; ++i) {
-        const auto type = static_cast<MusicType>(i);
-        const std::string name(ToString(type));
-        MusicTrack track{name, type, bank.Get(name), kMusicVolumes[static_cast<size_t>(i)]};
-        complete = complete && !track.audioClip->IsEmpty();
-        musicTracks.push_back(std::move(track));
-    }
-    return complete;
-}
+bool SoundDatabase::Load(const Engine::SoundBank& bank) { return Fill(bank, true); }
 
 bool SoundDatabase::Load(const std::filesystem::path& definitions) {
     Engine::SoundBank bank;
-    const bool readable = bank.Load(definitions);
-    // Even an unreadable file fills the lists, with silence, so every lookup stays in range.
-    const bool complete = Load(bank);
-    return readable && complete;
+    // An unreadable file has been reported by the bank; the lists are filled with silence all the
+    // same, so every lookup stays in range.
+    if (!bank.Load(definitions)) {
+        Fill(bank, false);
+        return false;
+    }
+    return Fill(bank, true);
+}
+
+bool SoundDatabase::Fill(const Engine::SoundBank& bank, bool reportMissing) {
+    std::vector<std::string> missing;
+    Game::Fill(soundTracks, bank, kSoundVolumes, missing);
+    Game::Fill(musicTracks, bank, kMusicVolumes, missing);
+    if (!missing.empty() && reportMissing)
+        Engine::Log::Error("The sound definitions lack {}; they stay silent", fmt::join(missing, ", "));
+    // A definition that exists but failed to render is silent too; the bank said so when it loaded.
+    for (const auto& track : soundTracks)
+        if (track.audioClip->IsEmpty()) return false;
+    for (const auto& track : musicTracks)
+        if (track.audioClip->IsEmpty()) return false;
+    return true;
 }
 
 const SoundTrack& SoundDatabase::GetAudio(SoundType type) const {

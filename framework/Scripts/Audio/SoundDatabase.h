@@ -27,8 +27,8 @@ public:
     std::vector<SoundTrack> soundTracks;
 
     // Fills both lists, one entry per enumeration value in order, with the bank's clips and our
-    // mixing volumes. False (each missing clip logged by the bank) when some clip is silent; the
-    // lists are filled either way, so the game plays on without that sound.
+    // mixing volumes. False when some clip is silent (the names the bank lacks in one log line);
+    // the lists are filled either way, so the game plays on without that sound.
     bool Load(const Engine::SoundBank& bank);
     // The same from a definitions file; false when the file is unusable or a clip is missing.
     bool Load(const std::filesystem::path& definitions);
@@ -37,6 +37,9 @@ public:
     const SoundTrack& GetAudio(SoundType type) const;
     // The clip of that music; silence, and one log line, for a value with no entry.
     Engine::ClipRef GetAudio(MusicType type) const;
+
+private:
+    bool Fill(const Engine::SoundBank& bank, bool reportMissing);
 };
 
 }  // namespace Zelmora::Game

@@ -46,9 +46,9 @@ TEST(SoundDatabase, AMissingDefinitionSilencesOnlyItsOwnEntryAndLookupsStayInRan
     Engine::LogCapture log;
     Engine::SoundBank bank;
     ASSERT_TRUE(bank.LoadFromText(R"({"sounds": {
-        "ButtonUI": {"layers": [{"length": 0.1}]},
+        "Ingame": {"layers": [{"length": 0.3}]},
         "EatFood": {"layers": [{"length": 0.2}]},
-        "Ingame": {"layers": [{"length": 0.3}]}
+        "ButtonUI": {"layers": [{"length": 0.1}]}
     }})",
                                   "few.json"));
     SoundDatabase database;
@@ -60,6 +60,9 @@ TEST(SoundDatabase, AMissingDefinitionSilencesOnlyItsOwnEntryAndLookupsStayInRan
     EXPECT_TRUE(database.GetAudio(SoundType::Thud).audioClip->IsEmpty());
     EXPECT_TRUE(database.GetAudio(MusicType::MenuTrack)->IsEmpty());
     EXPECT_EQ(database.GetAudio(MusicType::Ingame), bank.Get("Ingame"));
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1) << "one line for all that is missing";
+    EXPECT_TRUE(log.Contains("Thud"));
+    EXPECT_TRUE(log.Contains("MenuTrack"));
 
     log.Clear();
     EXPECT_TRUE(database.GetAudio(static_cast<SoundType>(13)).audioClip->IsEmpty());
@@ -72,6 +75,7 @@ TEST(SoundDatabase, AnUnreadableFileStillFillsEveryEntryWithSilence) {
     SoundDatabase database;
     EXPECT_FALSE(database.Load(std::filesystem::path("/nonexistent/sounds.json")));
     EXPECT_TRUE(log.Contains("/nonexistent/sounds.json"));
+    EXPECT_EQ(log.Lines().size(), 1u) << "the file is named once, not every sound in it";
     ASSERT_EQ(database.soundTracks.size(), static_cast<size_t>(SoundDatabase::kSoundTypeCount));
     EXPECT_TRUE(database.GetAudio(SoundType::TimeTick).audioClip->IsEmpty());
 }
