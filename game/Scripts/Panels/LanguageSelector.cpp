@@ -73,7 +73,7 @@ Engine::Button* TextButton(std::string_view name, Engine::Transform& parent, glm
     button->SetTargetGraphic(background);
     button->pressedScale = 0.95f;
     RectTransform* labelRect = RectTransform::Create("Label", &rt->transform());
-    labelRect->Stretch({16.0f, 8.0f}, {-16.0f, -8.0f});
+    labelRect->Stretch({16.0f, 8.0f}, {16.0f, 8.0f});
     LocalizationManager::BindUIText(*Label(labelRect, size.y * 0.45f), std::move(key));
     return button;
 }

@@ -180,6 +180,7 @@ TEST_F(SmallTables, BoundLabelsFollowTheLanguageBeforeListenersHearOfIt) {
     manager.SetLanguage(kSmallSlovak);
     EXPECT_EQ(seen, std::vector<std::string>{"Ahoj"});
     EXPECT_EQ(other->text(), "Vlastníš");
+    watching.Cancel();
 
     // Binding again replaces the key; an unbound label keeps what it shows.
     LocalizationManager::BindUIText(*label, "Plain");
