@@ -37,6 +37,8 @@ public:
 
     Event<> ConfirmationChanged;
 
+    const LifeToken& lifeToken() const { return life; }
+
 private:
     bool Answer(StorePurchaseResult result);
     void FinishLater(std::string productId, StorePurchaseResult result);
