@@ -1,0 +1,304 @@
+#include "framework/Scripts/ContentManager.h"
+
+#include "engine/pool/ObjectPool.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/Ease.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UITweens.h"
+#include "framework/Scripts/Modals/BaseModal.h"
+#include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/FoodConfig.h"
+#include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Configs/WormConfig.h"
+#include "game/Scripts/Modals/GlobalConfirmationModal.h"
+#include "game/Scripts/Modals/NoScoreModal.h"
+#include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
+#include "game/Scripts/Modals/NotEnoughKeysModal.h"
+#include "game/Scripts/Modals/RewardConfirmModal.h"
+#include "game/Scripts/Modals/RoyalWormModal.h"
+#include "game/Scripts/WorldEliminationIndicator.h"
+#include "game/Scripts/WorldNumberIndicator.h"
+
+namespace Zelmora::Game {
+
+using Engine::Log;
+
+namespace {
+const GameConfig& Catalogue() {
+    static const GameConfig defaults;
+    const ZelmoraManager* hub = ZelmoraManager::Ref;
+    return hub ? hub->gameConfig : defaults;
+}
+}  // namespace
+
+ContentManager::ContentManager() {
+    current = this;
+    RegisterTemplates();
+}
+
+ContentManager::~ContentManager() {
+    *alive = false;
+    dimmerFade.Kill();
+    dimmerGuard.Kill();
+    if (current == this) current = nullptr;
+}
+
+void ContentManager::RegisterTemplates() {
+    const auto add = [](const std::string& key, Engine::Templates::Builder builder) {
+        if (!key.empty() && !Engine::Templates::Has(key)) Engine::Templates::Register(key, std::move(builder));
+    };
+    add(networkErrorModalReference.key, NetworkErrorModal::Build);
+    add(globalConfirmationModalReference.key, GlobalConfirmationModal::Build);
+    add(notEnoughCurrenciesModalReference.key, NotEnoughCurrenciesModal::Build);
+    add(notEnoughKeysModalReference.key, NotEnoughKeysModal::Build);
+    add(rewardConfirmModalReference.key, RewardConfirmModal::Build);
+    add(royalWormModalReference.key, RoyalWormModal::Build);
+    add(noScoreModalReference.key, NoScoreModal::Build);
+    const GameConfig& config = Catalogue();
+    add(config.worldNumberIndicator, WorldNumberIndicator::Build);
+    add(config.worldEliminationIndicator, WorldEliminationIndicator::Build);
+}
+
+// --- canvas and dimmed background ---------------------------------------------------------------
+
+void ContentManager::SetCanvas(Engine::Canvas& sceneCanvas, Engine::CanvasGroup& dimmedGroup) {
+    canvas = Engine::HandleOf(&sceneCanvas);
+    dimmed = Engine::HandleOf(&dimmedGroup);
+}
+
+Engine::Transform* ContentManager::canvasTransform() {
+    if (!canvas || !dimmed) BuildCanvas();
+    return canvas ? &canvas->transform() : nullptr;
+}
+
+Engine::CanvasGroup* ContentManager::dimmedObject() {
+    if (!canvas || !dimmed) BuildCanvas();
+    return dimmed.Get();
+}
+
+void ContentManager::BuildCanvas() {
+    if (Engine::Canvas* old = canvas.Get()) Engine::GameObject::Destroy(&old->gameObject());
+    // Windows outlive the screens they were opened on, so their canvas sits with the hub in the
+    // scene that survives scene loads, drawn over every screen's own canvas.
+    Engine::Canvas* built = Engine::Canvas::Create(kCanvasName, {1920.0f, 1080.0f}, 0.5f);
+    built->sortingOrder = kCanvasSortingOrder;
+    Engine::SceneManager::DontDestroyOnLoad(&built->gameObject());
+    if (!Engine::EventSystem::current) {
+        Engine::EventSystem* events = Engine::EventSystem::Create();
+        Engine::SceneManager::DontDestroyOnLoad(&events->gameObject());
+    }
+
+    Engine::RectTransform* dim = Engine::RectTransform::Create(kDimmedName, &built->transform());
+    dim->Stretch();
+    auto* shade = dim->gameObject().AddComponent<Engine::UIImage>();
+    shade->color = Engine::Color::Hex(0x060A1E, 0.72f);
+    auto* group = dim->gameObject().AddComponent<Engine::CanvasGroup>();
+    group->alpha = 0.0f;
+    group->interactable = false;
+    auto* tap = dim->gameObject().AddComponent<Engine::Button>();
+    tap->colors.pressedColor = tap->colors.highlightedColor = tap->colors.disabledColor = Engine::Color::White();
+    // The manager may go before its canvas does (the hub is torn down first); the tap asks
+    // whichever manager is current then.
+    tap->Listen(tap->onClick, [] {
+        if (ContentManager* content = ContentManager::Current()) content->RequestBackgroundCloseModal();
+    });
+    dim->gameObject().SetActive(false);
+
+    canvas = Engine::HandleOf(built);
+    dimmed = Engine::HandleOf(group);
+}
+
+void ContentManager::EnableDimmedObject(bool value, bool disableInteractability) {
+    Engine::CanvasGroup* group = dimmedObject();
+    if (!group) return;
+    // A newer request decides: an earlier fade or guard still running would otherwise switch
+    // the background off under a window that just opened, or let it take taps too early.
+    dimmerFade.Kill();
+    dimmerGuard.Kill();
+    group->interactable = false;
+    const Engine::Handle<Engine::CanvasGroup> target = Engine::HandleOf(group);
+    if (value) {
+        group->gameObject().SetActive(true);
+        if (!disableInteractability)
+            dimmerGuard = Engine::Tween::DelayedCall(
+                              kBackgroundGuardSeconds,
+                              [target] {
+                                  if (auto* g = target.Get()) g->interactable = true;
+                              },
+                              true)
+                              .SetTarget(*group);
+        dimmerFade = Engine::UITweens::Fade(*group, 1.0f, kDimFadeSeconds).SetEase(Engine::Ease::InSine);
+    } else {
+        dimmerFade = Engine::UITweens::Fade(*group, 0.0f, kDimFadeSeconds).SetEase(Engine::Ease::OutSine);
+    }
+    dimmerFade.SetRealTime().OnComplete([target, value] {
+        if (auto* g = target.Get()) g->gameObject().SetActive(value);
+    });
+}
+
+void ContentManager::RequestBackgroundCloseModal() {
+    if (ModalCloseRequest.HandlerCount() > 0) ModalCloseRequest.Invoke();
+}
+
+// --- templates ----------------------------------------------------------------------------------
+
+Engine::Task<bool> ContentManager::LoadAssetAsync(AssetReference reference, std::string assetCategory) {
+    const auto live = alive;
+    co_await Engine::NextFrame();
+    if (!*live) co_return false;
+    if (!reference.IsValid() || !Engine::Templates::Has(reference.key)) {
+        Log::Error("Failed to load asset: {}", reference.key);
+        co_return false;
+    }
+    if (!loadedAssets.contains(reference.key)) loadedAssets.emplace(reference.key, ++loads);
+    co_return true;
+}
+
+void ContentManager::UnloadAsset(const AssetReference& reference) {
+    const auto found = loadedAssets.find(reference.key);
+    if (found == loadedAssets.end()) return;
+    loadedAssets.erase(found);
+    if (reference == activeModal) activeModal = {};
+}
+
+void ContentManager::ReleaseModal() {
+    if (activeModal.IsValid()) UnloadAsset(activeModal);
+}
+
+// --- opening operations -------------------------------------------------------------------------
+
+void ContentManager::PlayRewardSound() {
+    if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Audio) hub->Audio->PlaySound(SoundType::Reward);
+}
+
+ModalTask<NetworkErrorModal> ContentManager::ShowNetworkErrorModal() {
+    return ModalTask<NetworkErrorModal>(
+        Open<NetworkErrorModal>(networkErrorModalReference, [](NetworkErrorModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<GlobalConfirmationModal> ContentManager::ShowGlobalConfirmationModal(std::string itemImage,
+                                                                               std::string priceValue, int amount,
+                                                                               std::string localizationKey,
+                                                                               std::function<void()> onPurchase) {
+    return ModalTask<GlobalConfirmationModal>(Open<GlobalConfirmationModal>(
+        globalConfirmationModalReference,
+        [itemImage = std::move(itemImage), priceValue = std::move(priceValue), amount,
+         localizationKey = std::move(localizationKey),
+         onPurchase = std::move(onPurchase)](GlobalConfirmationModal& window) mutable {
+            window.OpenModal();
+            window.SetData(itemImage, priceValue, amount, localizationKey, std::move(onPurchase));
+        }));
+}
+
+ModalTask<NotEnoughCurrenciesModal> ContentManager::ShowNotEnoughCurrencies(CurrencyType currency) {
+    return ModalTask<NotEnoughCurrenciesModal>(
+        Open<NotEnoughCurrenciesModal>(notEnoughCurrenciesModalReference, [currency](NotEnoughCurrenciesModal& window) {
+            window.SetData(currency);
+            window.OpenModal();
+        }));
+}
+
+ModalTask<NotEnoughKeysModal> ContentManager::ShowNotEnoughKeys(bool fromGame) {
+    return ModalTask<NotEnoughKeysModal>(
+        Open<NotEnoughKeysModal>(notEnoughKeysModalReference, [fromGame](NotEnoughKeysModal& window) {
+            window.OpenModal();
+            window.SetStatus(fromGame);
+        }));
+}
+
+ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(std::string rewardSprite, std::string itemName,
+                                                                int amount, std::function<void()> onComplete) {
+    return ModalTask<RewardConfirmModal>(Open<RewardConfirmModal>(
+        rewardConfirmModalReference,
+        [rewardSprite = std::move(rewardSprite), itemName = std::move(itemName), amount,
+         onComplete = std::move(onComplete)](RewardConfirmModal& window) mutable {
+            window.OpenModal();
+            window.SetData(rewardSprite, itemName, amount, std::move(onComplete));
+            PlayRewardSound();
+        }));
+}
+
+ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(const WormConfig& config,
+                                                                std::function<void()> onComplete) {
+    return ModalTask<RewardConfirmModal>(Open<RewardConfirmModal>(
+        rewardConfirmModalReference, [config, onComplete = std::move(onComplete)](RewardConfirmModal& window) mutable {
+            window.OpenModal();
+            window.SetData(config, std::move(onComplete));
+            PlayRewardSound();
+        }));
+}
+
+ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(const FoodConfig& config,
+                                                                std::function<void()> onComplete) {
+    return ModalTask<RewardConfirmModal>(Open<RewardConfirmModal>(
+        rewardConfirmModalReference, [config, onComplete = std::move(onComplete)](RewardConfirmModal& window) mutable {
+            window.OpenModal();
+            window.SetData(config, std::move(onComplete));
+            PlayRewardSound();
+        }));
+}
+
+ModalTask<RoyalWormModal> ContentManager::ShowRoyalWormModal() {
+    return ModalTask<RoyalWormModal>(
+        Open<RoyalWormModal>(royalWormModalReference, [](RoyalWormModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<NoScoreModal> ContentManager::ShowNoScoreModal() {
+    return ModalTask<NoScoreModal>(
+        Open<NoScoreModal>(noScoreModalReference, [](NoScoreModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<BaseModal> ContentManager::ShowLevelUpModal() {
+    return ModalTask<BaseModal>(
+        Open<BaseModal>(levelUpModalReference, [](BaseModal& window) { window.OpenModal(); }));
+}
+
+// --- match transition ---------------------------------------------------------------------------
+
+void ContentManager::StartTransitionAnim() {
+    if (processingTransition) return;
+    processingTransition = true;
+    if (startTransitionAnimation) startTransitionAnimation([this, live = alive] {
+            if (*live) LoadZeGame();
+        });
+    else LoadZeGame();
+}
+
+void ContentManager::LoadZeGame() {
+    ZelmoraManager* hub = ZelmoraManager::Ref;
+    if (hub && hub->topBar) hub->topBar->Fade(false, true);
+    // SEAM: the scene controller's plain load of the match; the engine's load is the same thing.
+    Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Game));
+    processingTransition = false;
+}
+
+void ContentManager::HideResult() {
+    if (reverseTransitionAnimation) reverseTransitionAnimation();
+}
+
+void ContentManager::OpenMatchResult() {
+    if (openMatchResult) openMatchResult();
+    else Log::Info("The match result panel is not available yet; OpenMatchResult does nothing");
+}
+
+// --- arena markers ------------------------------------------------------------------------------
+
+void ContentManager::CreateZelmoraNumbers(std::string_view text, glm::vec3 position, Engine::Color colour) {
+    auto* indicator = Engine::ObjectPool::Take<WorldNumberIndicator>(Catalogue().worldNumberIndicator, position);
+    if (indicator) indicator->Init(text, colour);
+}
+
+void ContentManager::CreateEliminationIndicator(glm::vec3 position) {
+    auto* indicator =
+        Engine::ObjectPool::Take<WorldEliminationIndicator>(Catalogue().worldEliminationIndicator, position);
+    if (indicator) indicator->Initialize();
+}
+
+}  // namespace Zelmora::Game

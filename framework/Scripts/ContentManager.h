@@ -1,0 +1,210 @@
+// The window manager, the hub's Content service: it loads window templates by key, places them on
+// its own canvas over a dimmed background, lets a tap on that background ask the open windows to
+// close, and keeps the two flags that screens consult before they react to taps
+// (IsClaimingReward while a reward, an advertisement or a purchase is in flight; IsModalOpened
+// while a window is on screen). Every window of the game is opened through one of its Show
+// operations; the screen that owns a window's content hands over its data. It also drives the
+// match transition and hands out the arena's floating numbers and elimination markers.
+//
+// Loading a template takes a frame (the registry answers at the start of the next one), so every
+// Show operation is asynchronous; callers usually drop the ModalTask it answers. Only one loaded
+// template is remembered as activeModal: opening a second window releases the first one's
+// template (the window itself stays), and closing any window releases whatever activeModal then
+// holds.
+//
+// Services not on the hub yet are reached through seams marked SEAM below.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Log.h"
+#include "engine/render/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
+#include "engine/task/Task.h"
+#include "engine/tween/Tween.h"
+#include "framework/Scripts/Modals/AssetReference.h"
+#include "framework/Scripts/Modals/ModalTask.h"
+#include "game/Scripts/Enums.h"
+
+#include <glm/vec3.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Zelmora::Engine {
+class Canvas;
+class CanvasGroup;
+class Transform;
+}  // namespace Zelmora::Engine
+
+namespace Zelmora::Game {
+
+class BaseModal;
+class GlobalConfirmationModal;
+class NetworkErrorModal;
+class NoScoreModal;
+class NotEnoughCurrenciesModal;
+class NotEnoughKeysModal;
+class RewardConfirmModal;
+class RoyalWormModal;
+struct FoodConfig;
+struct WormConfig;
+
+class ContentManager {
+public:
+    // Seconds after a window opens before a tap on the dimmed background may close it.
+    static constexpr float kBackgroundGuardSeconds = 0.5f;
+    static constexpr float kDimFadeSeconds = 0.15f;
+    static constexpr int kCanvasSortingOrder = 100;
+    static constexpr const char* kCanvasName = "ModalCanvas";
+    static constexpr const char* kDimmedName = "Dimmed";
+
+    ContentManager();
+    ~ContentManager();
+    ContentManager(const ContentManager&) = delete;
+    ContentManager& operator=(const ContentManager&) = delete;
+
+    // The manager alive now (the latest made), which windows reach from their hooks.
+    static ContentManager* Current() { return current; }
+
+    // Every enabled window listens with its CloseModal.
+    Engine::Event<> ModalCloseRequest;
+
+    AssetReference gdprModalReference{"GdprModal"};
+    AssetReference networkErrorModalReference{"NetworkErrorModal"};
+    AssetReference settingsModalReference{"SettingsModal"};
+    AssetReference levelUpModalReference{"LevelUpModal"};
+    AssetReference profileModalReference{"ProfileModal"};
+    AssetReference dailyLoginModalReference{"DailyLoginModal"};
+    AssetReference confirmationModalReference{"SkinConfirmationModal"};
+    AssetReference globalConfirmationModalReference{"GlobalConfirmationModal"};
+    AssetReference boosterConfirmationModalReference{"BoosterConfirmationModal"};
+    AssetReference notEnoughCurrenciesModalReference{"NotEnoughCurrenciesModal"};
+    AssetReference notEnoughKeysModalReference{"NotEnoughKeysModal"};
+    AssetReference wheelConfirmationModalReference{"WheelConfirmationModal"};
+    AssetReference rewardConfirmModalReference{"RewardConfirmModal"};
+    AssetReference royalWormModalReference{"RoyalWormModal"};
+    AssetReference noScoreModalReference{"NoScoreModal"};
+
+    // The template most recently loaded for a window (an invalid reference when none).
+    AssetReference activeModal;
+    // Loaded templates by key, each with the number of the load that brought it in.
+    std::map<std::string, uint64_t, std::less<>> loadedAssets;
+
+    bool processingTransition = false;
+    bool IsClaimingReward = false;
+    bool IsModalOpened = false;
+
+    // Registers the templates of the windows and arena markers this game ships, each under its
+    // reference's key (the markers under the catalogue's names), leaving any template already
+    // registered under that key alone. The constructor calls it.
+    void RegisterTemplates();
+
+    // Uses a canvas and dimmed background built by the scene instead of our own.
+    void SetCanvas(Engine::Canvas& canvas, Engine::CanvasGroup& dimmed);
+    // The parent of every window: our canvas, built (and kept across scene loads) when missing.
+    Engine::Transform* canvasTransform();
+    Engine::CanvasGroup* dimmedObject();
+
+    // Opening operations. Each loads its template, places the window, then sets it up.
+    ModalTask<NetworkErrorModal> ShowNetworkErrorModal();
+    ModalTask<GlobalConfirmationModal> ShowGlobalConfirmationModal(std::string itemImage, std::string priceValue,
+                                                                   int amount, std::string localizationKey,
+                                                                   std::function<void()> onPurchase);
+    ModalTask<NotEnoughCurrenciesModal> ShowNotEnoughCurrencies(CurrencyType currency);
+    ModalTask<NotEnoughKeysModal> ShowNotEnoughKeys(bool fromGame);
+    // The reward notice: an item (a sprite, its name and how many), a worm skin or a food skin.
+    ModalTask<RewardConfirmModal> ShowRewardConfirm(std::string rewardSprite, std::string itemName, int amount,
+                                                    std::function<void()> onComplete);
+    ModalTask<RewardConfirmModal> ShowRewardConfirm(const WormConfig& config, std::function<void()> onComplete);
+    ModalTask<RewardConfirmModal> ShowRewardConfirm(const FoodConfig& config, std::function<void()> onComplete);
+    ModalTask<RoyalWormModal> ShowRoyalWormModal();
+    ModalTask<NoScoreModal> ShowNoScoreModal();
+    // SEAM: the level-up window opens itself with its own pop-in once it exists; until then its
+    // template, when registered, opens as a plain window.
+    ModalTask<BaseModal> ShowLevelUpModal();
+
+    // Releases the previous template, loads this one, places an instance under the canvas with
+    // the dimmer on, and answers its window component (null, with the dimmer untouched, when the
+    // template fails to load or has no such component).
+    template <typename T>
+    Engine::Task<Engine::Handle<T>> InstantiateModalWindow(AssetReference reference);
+    // Answers whether the template is loaded; a failure logs "Failed to load asset: <key>". The
+    // category is carried for the callers' sake ("UserInterface"); it changes nothing.
+    Engine::Task<bool> LoadAssetAsync(AssetReference reference, std::string assetCategory);
+    void ReleaseModal();
+    void UnloadAsset(const AssetReference& reference);
+    bool IsLoaded(std::string_view key) const { return loadedAssets.contains(key); }
+
+    // Shows or hides the dimmed background. Shown, it ignores taps for the first half second
+    // unless disableInteractability keeps it ignoring them for good.
+    void EnableDimmedObject(bool value, bool disableInteractability);
+    // Bound to a tap on the dimmed background: asks every open window to close.
+    void RequestBackgroundCloseModal();
+
+    // The match transition: cover, load the match, uncover once it has started.
+    void StartTransitionAnim();
+    void LoadZeGame();
+    void HideResult();
+    // SEAM: the match result panel of the match scene.
+    void OpenMatchResult();
+
+    // SEAM: the transition panel; until it is set the match loads at once and is uncovered at once.
+    std::function<void(std::function<void()> onComplete)> startTransitionAnimation;
+    std::function<void()> reverseTransitionAnimation;
+    // SEAM: the result panel's opening.
+    std::function<void()> openMatchResult;
+
+    // A floating number ("+1") and an elimination marker in the arena, taken from the pool.
+    void CreateZelmoraNumbers(std::string_view text, glm::vec3 position = glm::vec3(0.0f),
+                              Engine::Color colour = Engine::Color::White());
+    void CreateEliminationIndicator(glm::vec3 position = glm::vec3(0.0f));
+
+private:
+    template <typename T, typename Setup>
+    Engine::Task<Engine::Handle<T>> Open(AssetReference reference, Setup setup);
+    void BuildCanvas();
+    static void PlayRewardSound();
+
+    static inline ContentManager* current = nullptr;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    Engine::Handle<Engine::Canvas> canvas;
+    Engine::Handle<Engine::CanvasGroup> dimmed;
+    Engine::Tween dimmerFade;
+    Engine::Tween dimmerGuard;
+    uint64_t loads = 0;
+};
+
+template <typename T>
+Engine::Task<Engine::Handle<T>> ContentManager::InstantiateModalWindow(AssetReference reference) {
+    const auto live = alive;
+    ReleaseModal();
+    const bool loaded = co_await LoadAssetAsync(reference, "UserInterface");
+    if (!*live || !loaded) co_return Engine::Handle<T>();
+    activeModal = reference;
+    Engine::GameObject* root = Engine::Templates::Instantiate(reference.key, canvasTransform());
+    T* window = root ? root->GetComponent<T>() : nullptr;
+    if (!window) {
+        Engine::Log::Error("Window template {} does not carry the window asked for", reference.key);
+        if (root) Engine::GameObject::Destroy(root);
+        co_return Engine::Handle<T>();
+    }
+    EnableDimmedObject(true, false);
+    co_return Engine::HandleOf(window);
+}
+
+template <typename T, typename Setup>
+Engine::Task<Engine::Handle<T>> ContentManager::Open(AssetReference reference, Setup setup) {
+    const auto live = alive;
+    Engine::Handle<T> window = co_await InstantiateModalWindow<T>(std::move(reference));
+    if (!*live || !window) co_return Engine::Handle<T>();
+    setup(*window.Get());
+    co_return window;
+}
+
+}  // namespace Zelmora::Game

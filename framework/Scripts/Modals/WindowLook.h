@@ -1,0 +1,64 @@
+// The building blocks every window template is made of, so all windows share one look: a soft
+// shadow under an outlined rounded body with a title ribbon, labels with a drop shadow, and chunky
+// coloured buttons with a darker lip under them that sink a little when pressed. The window
+// classes' Build functions (the templates the window manager registers) call these; the names
+// given to the pieces are the paths that tests and scripted flows tap.
+#pragma once
+
+#include "engine/render/Color.h"
+
+#include <glm/vec2.hpp>
+
+#include <string_view>
+
+namespace Zelmora::Engine {
+class Button;
+class CanvasGroup;
+class RectTransform;
+class Transform;
+class UIImage;
+class UIText;
+}  // namespace Zelmora::Engine
+
+namespace Zelmora::Game {
+
+class BaseModal;
+
+class WindowLook {
+public:
+    enum class ButtonStyle { Green, Blue, Red, Yellow, Purple };
+
+    static constexpr Engine::Color kBodyColor = Engine::Color::Hex(0x3B4BB8);
+    static constexpr Engine::Color kOutlineColor = Engine::Color::Hex(0x1A2160);
+    static constexpr Engine::Color kWellColor = Engine::Color::Hex(0x25307E);
+    static constexpr Engine::Color kRibbonColor = Engine::Color::Hex(0xFF9F1C);
+    static constexpr Engine::Color kTextColor = Engine::Color::Hex(0xFFFFFF);
+    static constexpr Engine::Color kSoftTextColor = Engine::Color::Hex(0xD6DCFF);
+
+    // A window's root: stretched over its parent, no picture of its own (taps around the body
+    // reach the dimmed background behind), with the canvas group its fades work on.
+    static Engine::RectTransform* Root(std::string_view name, Engine::Transform* parent,
+                                       Engine::CanvasGroup** group = nullptr);
+    // The body ("Body") centred in root: shadow, outline, face and a title ribbon on its top edge.
+    static Engine::RectTransform* Body(Engine::RectTransform& root, glm::vec2 size, std::string_view title);
+    // A darker recess in the body for a picture or a price, centred at position.
+    static Engine::RectTransform* Well(Engine::Transform& parent, std::string_view name, glm::vec2 position,
+                                       glm::vec2 size);
+    // A label centred at position; with shadow, a dark copy a few units below gives it depth.
+    static Engine::UIText* Label(Engine::Transform& parent, std::string_view name, std::string_view text,
+                                 float fontSize, glm::vec2 position, glm::vec2 size,
+                                 Engine::Color color = kTextColor, bool shadow = true);
+    // A picture centred at position, keeping the sprite's proportions.
+    static Engine::UIImage* Picture(Engine::Transform& parent, std::string_view name, glm::vec2 position,
+                                    glm::vec2 size);
+    // A button centred at position with a bold caption ("<name>/Label").
+    static Engine::Button* MakeButton(Engine::Transform& parent, std::string_view name, std::string_view caption,
+                                      ButtonStyle style, glm::vec2 position, glm::vec2 size = {340.0f, 120.0f});
+    // A round red close button ("CloseButton") on the body's top-right corner that asks the
+    // window to close (CloseModal, so a window that may not be closed stays).
+    static Engine::Button* CloseButton(Engine::RectTransform& body, BaseModal& window);
+    // The caption label of a button made by MakeButton.
+    static Engine::UIText* Caption(Engine::Button& button);
+};
+
+}  // namespace Zelmora::Game

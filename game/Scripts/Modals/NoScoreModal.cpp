@@ -1,0 +1,35 @@
+#include "game/Scripts/Modals/NoScoreModal.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "framework/Scripts/Modals/ModalTexts.h"
+#include "framework/Scripts/Modals/WindowLook.h"
+#include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Enums.h"
+
+namespace Zelmora::Game {
+
+Engine::GameObject* NoScoreModal::Build(Engine::Transform* parent) {
+    Engine::CanvasGroup* group = nullptr;
+    Engine::RectTransform* root = WindowLook::Root("NoScoreModal", parent, &group);
+    auto* window = root->gameObject().AddComponent<NoScoreModal>();
+    window->canvasGroup = group;
+
+    Engine::RectTransform* body = WindowLook::Body(*root, {860.0f, 600.0f}, ModalTexts::Get("NoScoreTitle"));
+    window->modalTransform = &body->transform();
+    Engine::Transform& b = body->transform();
+    WindowLook::CloseButton(*body, *window);
+    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 100.0f}, {200.0f, 180.0f});
+    WindowLook::Picture(well->transform(), "Icon", {0.0f, 0.0f}, {150.0f, 150.0f})
+        ->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked));
+    WindowLook::Label(b, "DescriptionText", ModalTexts::Get("NoScoreDesc"), 44.0f, {0.0f, -65.0f}, {740.0f, 120.0f},
+                      WindowLook::kSoftTextColor);
+    Engine::Button* ok = WindowLook::MakeButton(b, "OkButton", ModalTexts::Get("Close"), WindowLook::ButtonStyle::Blue,
+                                                {0.0f, -200.0f});
+    ok->Listen(ok->onClick, [window] { window->CloseModal(); });
+    return &root->gameObject();
+}
+
+}  // namespace Zelmora::Game

@@ -1,0 +1,51 @@
+#include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "framework/Scripts/Modals/ModalTexts.h"
+#include "framework/Scripts/Modals/WindowLook.h"
+#include "game/Scripts/Art/ArtNames.h"
+
+namespace Zelmora::Game {
+
+Engine::GameObject* NotEnoughCurrenciesModal::Build(Engine::Transform* parent) {
+    Engine::CanvasGroup* group = nullptr;
+    Engine::RectTransform* root = WindowLook::Root("NotEnoughCurrenciesModal", parent, &group);
+    auto* window = root->gameObject().AddComponent<NotEnoughCurrenciesModal>();
+    window->canvasGroup = group;
+
+    Engine::RectTransform* body = WindowLook::Body(*root, {820.0f, 600.0f}, "");
+    window->modalTransform = &body->transform();
+    Engine::Transform& b = body->transform();
+    WindowLook::CloseButton(*body, *window);
+    window->titleText = WindowLook::Label(b, "TitleText", "", 60.0f, {0.0f, 210.0f}, {700.0f, 90.0f});
+    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 40.0f}, {240.0f, 220.0f});
+    window->resourceImage = WindowLook::Picture(well->transform(), "ResourceImage", {0.0f, 0.0f}, {180.0f, 180.0f});
+    Engine::Button* more = WindowLook::MakeButton(b, "ConfirmButton", ModalTexts::Get("Shop"),
+                                                  WindowLook::ButtonStyle::Yellow, {0.0f, -195.0f});
+    more->Listen(more->onClick, [window] { window->Confirm(); });
+    return &root->gameObject();
+}
+
+void NotEnoughCurrenciesModal::SetData(CurrencyType currency) {
+    const bool coins = currency == CurrencyType::COINS;
+    if (titleText) titleText->SetText("<b>" + ModalTexts::Get(coins ? "NotEnoughCoins" : "NotEnoughGems") + "</b>");
+    if (resourceImage) resourceImage->SetSprite(coins ? ArtNames::kCoinsIcon : ArtNames::kGemsIcon);
+    onConfirm = [coins] {
+        const auto& buy = coins ? buyMoreCoins : buyMoreGems;
+        if (buy) buy();
+        else Engine::Log::Info("The top bar's shop buttons are not available yet; the window only closes");
+    };
+}
+
+void NotEnoughCurrenciesModal::Confirm() {
+    if (IsClosing()) return;
+    if (auto action = onConfirm) action();
+    CloseModal();
+}
+
+}  // namespace Zelmora::Game

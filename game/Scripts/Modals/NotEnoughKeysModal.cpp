@@ -1,0 +1,42 @@
+#include "game/Scripts/Modals/NotEnoughKeysModal.h"
+
+#include "engine/core/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "framework/Scripts/Modals/ModalTexts.h"
+#include "framework/Scripts/Modals/WindowLook.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Art/ArtNames.h"
+
+namespace Zelmora::Game {
+
+Engine::GameObject* NotEnoughKeysModal::Build(Engine::Transform* parent) {
+    Engine::CanvasGroup* group = nullptr;
+    Engine::RectTransform* root = WindowLook::Root("NotEnoughKeysModal", parent, &group);
+    auto* window = root->gameObject().AddComponent<NotEnoughKeysModal>();
+    window->canvasGroup = group;
+
+    Engine::RectTransform* body = WindowLook::Body(*root, {820.0f, 580.0f}, ModalTexts::Get("NotEnoughKeys"));
+    window->modalTransform = &body->transform();
+    Engine::Transform& b = body->transform();
+    WindowLook::CloseButton(*body, *window);
+    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 75.0f}, {240.0f, 220.0f});
+    WindowLook::Picture(well->transform(), "Icon", {0.0f, 0.0f}, {180.0f, 180.0f})->SetSprite(ArtNames::kKeyIcon);
+    Engine::Button* shop = WindowLook::MakeButton(b, "ShopButton", ModalTexts::Get("Shop"),
+                                                  WindowLook::ButtonStyle::Yellow, {0.0f, -180.0f});
+    shop->Listen(shop->onClick, [window] { window->OpenShop(); });
+    return &root->gameObject();
+}
+
+void NotEnoughKeysModal::OpenShop() {
+    if (IsClosing()) return;
+    ZelmoraManager* hub = ZelmoraManager::Ref;
+    if (fromGame && hub && hub->Audio) hub->Audio->FadeMusicMenu(true);
+    if (buyMoreKeys) buyMoreKeys();
+    else Engine::Log::Info("The top bar's shop buttons are not available yet; OpenShop only closes");
+    CloseModal();
+}
+
+}  // namespace Zelmora::Game
