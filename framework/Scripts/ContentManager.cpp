@@ -225,8 +225,8 @@ ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(std::string rewa
         }));
 }
 
-ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(const WormConfig& config,
-                                                                std::function<void()> onComplete) {
+template <typename Config>
+ModalTask<RewardConfirmModal> ContentManager::ShowSkinReward(const Config& config, std::function<void()> onComplete) {
     return ModalTask<RewardConfirmModal>(Open<RewardConfirmModal>(
         rewardConfirmModalReference, [config, onComplete = std::move(onComplete)](RewardConfirmModal& window) mutable {
             window.OpenModal();
@@ -235,14 +235,14 @@ ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(const WormConfig
         }));
 }
 
+ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(const WormConfig& config,
+                                                                std::function<void()> onComplete) {
+    return ShowSkinReward(config, std::move(onComplete));
+}
+
 ModalTask<RewardConfirmModal> ContentManager::ShowRewardConfirm(const FoodConfig& config,
                                                                 std::function<void()> onComplete) {
-    return ModalTask<RewardConfirmModal>(Open<RewardConfirmModal>(
-        rewardConfirmModalReference, [config, onComplete = std::move(onComplete)](RewardConfirmModal& window) mutable {
-            window.OpenModal();
-            window.SetData(config, std::move(onComplete));
-            PlayRewardSound();
-        }));
+    return ShowSkinReward(config, std::move(onComplete));
 }
 
 ModalTask<RoyalWormModal> ContentManager::ShowRoyalWormModal() {

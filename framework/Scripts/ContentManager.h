@@ -168,6 +168,9 @@ public:
 private:
     template <typename T, typename Setup>
     Engine::Task<Engine::Handle<T>> Open(AssetReference reference, Setup setup);
+    // The reward notice in its worm or food form.
+    template <typename Config>
+    ModalTask<RewardConfirmModal> ShowSkinReward(const Config& config, std::function<void()> onComplete);
     void BuildCanvas();
     static void PlayRewardSound();
 

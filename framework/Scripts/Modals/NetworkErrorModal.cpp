@@ -17,14 +17,9 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* NetworkErrorModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("NetworkErrorModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<NetworkErrorModal>();
-    window->canvasGroup = group;
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<NetworkErrorModal>("NetworkErrorModal", parent, {940.0f, 620.0f}, ModalTexts::Get("NetworkErrorTitle"), body);
     window->interactableBg = false;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {940.0f, 620.0f}, ModalTexts::Get("NetworkErrorTitle"));
-    window->modalTransform = &body->transform();
     Engine::Transform& b = body->transform();
 
     // A broken signal: three bars with the last two dimmed, in a round badge.
@@ -49,7 +44,7 @@ Engine::GameObject* NetworkErrorModal::Build(Engine::Transform* parent) {
     window->quitGameButton = &quit->gameObject();
     reconnect->Listen(reconnect->onClick, [window] { window->TryToReconnect(); });
     quit->Listen(quit->onClick, [window] { window->QuitGame(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 void NetworkErrorModal::TryToReconnect() {

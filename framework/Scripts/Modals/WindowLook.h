@@ -6,6 +6,8 @@
 #pragma once
 
 #include "engine/render/Color.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
 
 #include <glm/vec2.hpp>
 
@@ -14,8 +16,6 @@
 namespace Zelmora::Engine {
 class Button;
 class CanvasGroup;
-class RectTransform;
-class Transform;
 class UIImage;
 class UIText;
 }  // namespace Zelmora::Engine
@@ -39,6 +39,19 @@ public:
     // reach the dimmed background behind), with the canvas group its fades work on.
     static Engine::RectTransform* Root(std::string_view name, Engine::Transform* parent,
                                        Engine::CanvasGroup** group = nullptr);
+    // A window of type T (a BaseModal) on a new Root with its Body, the window's canvas group and
+    // body set; answers the window and, in body, the body to fill.
+    template <typename T>
+    static T* Window(std::string_view name, Engine::Transform* parent, glm::vec2 size, std::string_view title,
+                     Engine::RectTransform*& body) {
+        Engine::CanvasGroup* group = nullptr;
+        Engine::RectTransform* root = Root(name, parent, &group);
+        T* window = root->gameObject().template AddComponent<T>();
+        window->canvasGroup = group;
+        body = Body(*root, size, title);
+        window->modalTransform = &body->transform();
+        return window;
+    }
     // The body ("Body") centred in root: shadow, outline, face and a title ribbon on its top edge.
     static Engine::RectTransform* Body(Engine::RectTransform& root, glm::vec2 size, std::string_view title);
     // A darker recess in the body for a picture or a price, centred at position.

@@ -12,13 +12,8 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* GlobalConfirmationModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("GlobalConfirmationModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<GlobalConfirmationModal>();
-    window->canvasGroup = group;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {900.0f, 680.0f}, ModalTexts::Get("Confirm"));
-    window->modalTransform = &body->transform();
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<GlobalConfirmationModal>("GlobalConfirmationModal", parent, {900.0f, 680.0f}, ModalTexts::Get("Confirm"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
     Engine::RectTransform* well = WindowLook::Well(b, "ItemWell", {0.0f, 120.0f}, {280.0f, 240.0f});
@@ -29,7 +24,7 @@ Engine::GameObject* GlobalConfirmationModal::Build(Engine::Transform* parent) {
         WindowLook::MakeButton(b, "ConfirmButton", "", WindowLook::ButtonStyle::Green, {0.0f, -225.0f}, {400.0f, 126.0f});
     window->priceValue = WindowLook::Caption(*confirm);
     confirm->Listen(confirm->onClick, [window] { window->ConfirmPurchase(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 void GlobalConfirmationModal::SetData(std::string_view itemSprite, std::string_view price, int amount,

@@ -12,13 +12,8 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* NoScoreModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("NoScoreModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<NoScoreModal>();
-    window->canvasGroup = group;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {860.0f, 600.0f}, ModalTexts::Get("NoScoreTitle"));
-    window->modalTransform = &body->transform();
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<NoScoreModal>("NoScoreModal", parent, {860.0f, 600.0f}, ModalTexts::Get("NoScoreTitle"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
     Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 100.0f}, {200.0f, 180.0f});
@@ -29,7 +24,7 @@ Engine::GameObject* NoScoreModal::Build(Engine::Transform* parent) {
     Engine::Button* ok = WindowLook::MakeButton(b, "OkButton", ModalTexts::Get("Close"), WindowLook::ButtonStyle::Blue,
                                                 {0.0f, -200.0f});
     ok->Listen(ok->onClick, [window] { window->CloseModal(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 }  // namespace Zelmora::Game

@@ -13,13 +13,8 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* NotEnoughCurrenciesModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("NotEnoughCurrenciesModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<NotEnoughCurrenciesModal>();
-    window->canvasGroup = group;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {820.0f, 600.0f}, "");
-    window->modalTransform = &body->transform();
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<NotEnoughCurrenciesModal>("NotEnoughCurrenciesModal", parent, {820.0f, 600.0f}, "", body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
     window->titleText = WindowLook::Label(b, "TitleText", "", 60.0f, {0.0f, 210.0f}, {700.0f, 90.0f});
@@ -28,7 +23,7 @@ Engine::GameObject* NotEnoughCurrenciesModal::Build(Engine::Transform* parent) {
     Engine::Button* more = WindowLook::MakeButton(b, "ConfirmButton", ModalTexts::Get("Shop"),
                                                   WindowLook::ButtonStyle::Yellow, {0.0f, -195.0f});
     more->Listen(more->onClick, [window] { window->Confirm(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 void NotEnoughCurrenciesModal::SetData(CurrencyType currency) {

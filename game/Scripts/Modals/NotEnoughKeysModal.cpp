@@ -13,13 +13,8 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* NotEnoughKeysModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("NotEnoughKeysModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<NotEnoughKeysModal>();
-    window->canvasGroup = group;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {820.0f, 580.0f}, ModalTexts::Get("NotEnoughKeys"));
-    window->modalTransform = &body->transform();
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<NotEnoughKeysModal>("NotEnoughKeysModal", parent, {820.0f, 580.0f}, ModalTexts::Get("NotEnoughKeys"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
     Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 75.0f}, {240.0f, 220.0f});
@@ -27,7 +22,7 @@ Engine::GameObject* NotEnoughKeysModal::Build(Engine::Transform* parent) {
     Engine::Button* shop = WindowLook::MakeButton(b, "ShopButton", ModalTexts::Get("Shop"),
                                                   WindowLook::ButtonStyle::Yellow, {0.0f, -180.0f});
     shop->Listen(shop->onClick, [window] { window->OpenShop(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 void NotEnoughKeysModal::OpenShop() {

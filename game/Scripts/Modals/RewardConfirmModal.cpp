@@ -18,14 +18,9 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* RewardConfirmModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("RewardConfirmModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<RewardConfirmModal>();
-    window->canvasGroup = group;
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<RewardConfirmModal>("RewardConfirmModal", parent, {860.0f, 720.0f}, ModalTexts::Get("Rewards"), body);
     window->interactableBg = false;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {860.0f, 720.0f}, ModalTexts::Get("Rewards"));
-    window->modalTransform = &body->transform();
     Engine::Transform& b = body->transform();
 
     // Rays of light behind the reward: a few soft rings in the ribbon's colour.
@@ -60,7 +55,7 @@ Engine::GameObject* RewardConfirmModal::Build(Engine::Transform* parent) {
     Engine::Button* claim = WindowLook::MakeButton(b, "ClaimButton", ModalTexts::Get("Claim"),
                                                    WindowLook::ButtonStyle::Green, {0.0f, -255.0f}, {380.0f, 126.0f});
     claim->Listen(claim->onClick, [window] { window->ConfirmReward(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 void RewardConfirmModal::SetData(std::string_view rewardSprite, std::string_view itemName, int amount,

@@ -13,13 +13,8 @@
 namespace Zelmora::Game {
 
 Engine::GameObject* RoyalWormModal::Build(Engine::Transform* parent) {
-    Engine::CanvasGroup* group = nullptr;
-    Engine::RectTransform* root = WindowLook::Root("RoyalWormModal", parent, &group);
-    auto* window = root->gameObject().AddComponent<RoyalWormModal>();
-    window->canvasGroup = group;
-
-    Engine::RectTransform* body = WindowLook::Body(*root, {880.0f, 640.0f}, ModalTexts::Get("RoyalWormTitle"));
-    window->modalTransform = &body->transform();
+    Engine::RectTransform* body = nullptr;
+    auto* window = WindowLook::Window<RoyalWormModal>("RoyalWormModal", parent, {880.0f, 640.0f}, ModalTexts::Get("RoyalWormTitle"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
     Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 110.0f}, {220.0f, 200.0f});
@@ -29,7 +24,7 @@ Engine::GameObject* RoyalWormModal::Build(Engine::Transform* parent) {
     Engine::Button* open = WindowLook::MakeButton(b, "AchievementsButton", ModalTexts::Get("Achievements"),
                                                   WindowLook::ButtonStyle::Purple, {0.0f, -215.0f}, {440.0f, 120.0f});
     open->Listen(open->onClick, [window] { window->OpenAchievements(); });
-    return &root->gameObject();
+    return &window->gameObject();
 }
 
 void RoyalWormModal::OpenAchievements() {

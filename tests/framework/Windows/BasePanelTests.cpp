@@ -27,6 +27,7 @@ struct PopCase {
     const char* name;
     bool outJump;
     bool overshoots;
+    friend void PrintTo(const PopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class PanelPop : public PanelWorld, public ::testing::WithParamInterface<PopCase> {};

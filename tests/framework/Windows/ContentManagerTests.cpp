@@ -21,6 +21,7 @@ struct BackgroundCase {
     std::function<bool(ContentManager&)> open;  // answers whether the window opened
     const char* root;
     bool closesOnBackground;
+    friend void PrintTo(const BackgroundCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class BackgroundTap : public WindowWorld, public ::testing::WithParamInterface<BackgroundCase> {};
@@ -258,6 +259,7 @@ struct MarkerCase {
     std::function<void(ContentManager&, glm::vec3)> create;
     std::string templateName;
     float lifetime;
+    friend void PrintTo(const MarkerCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ArenaMarker : public WindowWorld, public ::testing::WithParamInterface<MarkerCase> {};
