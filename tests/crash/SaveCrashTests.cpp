@@ -80,14 +80,17 @@ TEST(SaveCrash, KilledWhileSavingNeverLosesTheLastFinishedSave) {
             SaveForever(device, cloud, savedText + 1, fds[1]);
         }
         ::close(fds[1]);
+        // Wait for the child's first finished save before the random delay, so that every kill
+        // lands in a stream of saves however loaded the machine is.
+        int reported = 0;
+        ASSERT_EQ(::read(fds[0], &reported, sizeof reported), static_cast<ssize_t>(sizeof reported));
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saving child stopped by itself: " << status;
 
-        // the last save the child finished (both keys written), if any
-        int reported = 0;
+        // the last save the child finished (both keys written)
         for (int n = 0; ::read(fds[0], &n, sizeof n) == sizeof n;) reported = n;
         ::close(fds[0]);
 
@@ -123,8 +126,8 @@ TEST(SaveCrash, KilledWhileSavingNeverLosesTheLastFinishedSave) {
         killedMidway += profile->keys > savedText ? 1 : 0;
         savedText = profile->keys;
     }
-    // Most runs must have saved something before the kill, or the test proved little.
-    EXPECT_GT(killedMidway, kRuns / 2);
+    // Every run saved something before its kill, or the test proved little.
+    EXPECT_EQ(killedMidway, kRuns);
 }
 
 }  // namespace
