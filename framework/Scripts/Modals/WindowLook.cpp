@@ -194,6 +194,11 @@ Engine::Button* WindowLook::CloseButton(RectTransform& body, BaseModal& window) 
     return button;
 }
 
+UIText* WindowLook::Title(RectTransform& body) {
+    Transform* title = body.transform().Find("TitleBar/Title");
+    return title ? title->gameObject().GetComponent<UIText>() : nullptr;
+}
+
 UIText* WindowLook::Caption(Engine::Button& button) {
     Transform* label = button.transform().Find("Label");
     return label ? label->gameObject().GetComponent<UIText>() : nullptr;

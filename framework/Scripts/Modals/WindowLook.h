@@ -70,6 +70,8 @@ public:
     // A round red close button ("CloseButton") on the body's top-right corner that asks the
     // window to close (CloseModal, so a window that may not be closed stays).
     static Engine::Button* CloseButton(Engine::RectTransform& body, BaseModal& window);
+    // The title label on the ribbon of a body made by Body (null when it has none).
+    static Engine::UIText* Title(Engine::RectTransform& body);
     // The caption label of a button made by MakeButton.
     static Engine::UIText* Caption(Engine::Button& button);
 };

@@ -14,14 +14,14 @@ namespace Zelmora::Game {
 
 Engine::GameObject* NotEnoughCurrenciesModal::Build(Engine::Transform* parent) {
     Engine::RectTransform* body = nullptr;
-    auto* window = WindowLook::Window<NotEnoughCurrenciesModal>("NotEnoughCurrenciesModal", parent, {820.0f, 600.0f}, "", body);
+    auto* window = WindowLook::Window<NotEnoughCurrenciesModal>("NotEnoughCurrenciesModal", parent, {820.0f, 580.0f}, ModalTexts::Get("NotEnoughCoins"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
-    window->titleText = WindowLook::Label(b, "TitleText", "", 60.0f, {0.0f, 210.0f}, {700.0f, 90.0f});
-    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 40.0f}, {240.0f, 220.0f});
+    window->titleText = WindowLook::Title(*body);
+    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 75.0f}, {240.0f, 220.0f});
     window->resourceImage = WindowLook::Picture(well->transform(), "ResourceImage", {0.0f, 0.0f}, {180.0f, 180.0f});
     Engine::Button* more = WindowLook::MakeButton(b, "ConfirmButton", ModalTexts::Get("Shop"),
-                                                  WindowLook::ButtonStyle::Yellow, {0.0f, -195.0f});
+                                                  WindowLook::ButtonStyle::Blue, {0.0f, -180.0f});
     more->Listen(more->onClick, [window] { window->Confirm(); });
     return &window->gameObject();
 }

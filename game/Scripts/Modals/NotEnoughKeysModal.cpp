@@ -20,7 +20,7 @@ Engine::GameObject* NotEnoughKeysModal::Build(Engine::Transform* parent) {
     Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 75.0f}, {240.0f, 220.0f});
     WindowLook::Picture(well->transform(), "Icon", {0.0f, 0.0f}, {180.0f, 180.0f})->SetSprite(ArtNames::kKeyIcon);
     Engine::Button* shop = WindowLook::MakeButton(b, "ShopButton", ModalTexts::Get("Shop"),
-                                                  WindowLook::ButtonStyle::Yellow, {0.0f, -180.0f});
+                                                  WindowLook::ButtonStyle::Blue, {0.0f, -180.0f});
     shop->Listen(shop->onClick, [window] { window->OpenShop(); });
     return &window->gameObject();
 }

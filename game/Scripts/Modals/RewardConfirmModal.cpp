@@ -23,14 +23,14 @@ Engine::GameObject* RewardConfirmModal::Build(Engine::Transform* parent) {
     window->interactableBg = false;
     Engine::Transform& b = body->transform();
 
-    // Rays of light behind the reward: a few soft rings in the ribbon's colour.
+    // A soft halo of light behind the reward: a few faint rings.
     Engine::RectTransform* stage = WindowLook::Well(b, "Stage", {0.0f, 95.0f}, {560.0f, 300.0f});
     for (int i = 0; i < 3; ++i) {
         const float size = 260.0f - 60.0f * static_cast<float>(i);
         Engine::UIImage* ring =
             WindowLook::Picture(stage->transform(), "Glow" + std::to_string(i), {0.0f, 0.0f}, {size, size});
         ring->SetSprite("ui/circle");
-        ring->color = Engine::Color::Hex(0xFFD166, 0.10f + 0.08f * static_cast<float>(i));
+        ring->color = Engine::Color(1.0f, 1.0f, 1.0f, 0.05f + 0.05f * static_cast<float>(i));
     }
     window->rewardImage = WindowLook::Picture(stage->transform(), "RewardImage", {0.0f, 0.0f}, {200.0f, 200.0f});
     window->rewardImage->gameObject().SetActive(false);
@@ -38,13 +38,16 @@ Engine::GameObject* RewardConfirmModal::Build(Engine::Transform* parent) {
     Engine::RectTransform* worm = Engine::RectTransform::Create("WormSkin", &stage->transform());
     worm->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {520.0f, 200.0f});
     // The tail comes first so that each part nearer the head draws over the one behind it.
+    constexpr float kHeadX = 140.0f;
     for (int i = kBodyImages - 1; i >= 0; --i) {
-        const float size = 110.0f - 8.0f * static_cast<float>(i);
-        Engine::UIImage* part = WindowLook::Picture(worm->transform(), "Body" + std::to_string(i),
-                                                    {110.0f - 82.0f * static_cast<float>(i + 1), 0.0f}, {size, size});
+        const float size = 112.0f - 8.0f * static_cast<float>(i);
+        const float x = kHeadX - 92.0f - 64.0f * static_cast<float>(i);
+        // A gentle wave along the body, as if the worm were crawling.
+        const float y = (i % 2 == 0 ? -10.0f : 10.0f);
+        Engine::UIImage* part = WindowLook::Picture(worm->transform(), "Body" + std::to_string(i), {x, y}, {size, size});
         window->wormBody.insert(window->wormBody.begin(), part);
     }
-    window->wormHead = WindowLook::Picture(worm->transform(), "Head", {130.0f, 0.0f}, {150.0f, 150.0f});
+    window->wormHead = WindowLook::Picture(worm->transform(), "Head", {kHeadX, 0.0f}, {150.0f, 150.0f});
     window->wormSkin = &worm->gameObject();
     window->wormSkin->SetActive(false);
 

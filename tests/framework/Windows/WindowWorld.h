@@ -9,6 +9,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/Modals/BaseModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
@@ -69,6 +70,12 @@ protected:
     }
     Engine::GameObject* Find(const std::string& path) {
         return driver->Find(std::string(ContentManager::kCanvasName) + "/" + path);
+    }
+    // Closes every window on the canvas and lets them go.
+    void ClearWindows() {
+        for (BaseModal* window : content->canvasTransform()->gameObject().GetComponentsInChildren<BaseModal>())
+            window->ForceCloseModal();
+        Seconds(0.3f);
     }
     bool DimmerShown() {
         Engine::CanvasGroup* dim = content->dimmedObject();
