@@ -13,6 +13,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Layers.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/GameScene.h"
@@ -79,8 +80,13 @@ protected:
         Frames(static_cast<int>(std::lround(seconds / Engine::Application::kHeadlessFrameTime)));
     }
 
-    // A still volume with a tag, on a layer, at a point.
+    // A still volume with a tag, on a layer, at a point. It wakes only once its radius and
+    // listening are set: a collider enters the physics world as it is when enabled and is brought
+    // up to date at the next physics step, and whether the first frame runs a step depends on the
+    // fixed-step time left over from earlier tests in the process. Woken with the default radius,
+    // a volume would be missed by any overlap check made before that step.
     Engine::GameObject* Volume(const char* tag, int layer, glm::vec2 at, float radius = 0.5f, bool listens = false) {
+        Engine::SceneManager::ConstructionScope scope;
         Engine::GameObject* object = Engine::GameObject::Create(tag);
         object->tag = tag;
         object->layer = layer;
