@@ -78,7 +78,8 @@ bool Application::Open(const ApplicationOptions& options) {
     }
     Input::DetectDevices();
     Clock::fixedDeltaTime = 0.02f;
-    s.fixedAccumulator = 0.0f;  // a new run starts its physics steps afresh
+    Clock::Reset();
+    s.fixedAccumulator = 0.0f;  // a new run starts its clocks and physics steps afresh
     quitRequested = false;
     s.open = true;
     return true;
