@@ -27,7 +27,7 @@ public:
     void Load() override {
         if (ready || loading || sdkLife.expired()) return;
         loading = true;
-        AdsSandboxSdk::Later(life, sdk->options().loadSeconds, [this] {
+        sdk->Later(life, sdk->options().loadSeconds, [this] {
             loading = false;
             if (sdkLife.expired()) return;
             if (sdk->options().loadsFail) {
@@ -40,7 +40,8 @@ public:
     }
 
     void Show() override {
-        AdsSandboxSdk::Later(life, 0.0f, [this] {
+        if (sdkLife.expired()) return;
+        sdk->Later(life, 0.0f, [this] {
             if (sdkLife.expired()) return;
             if (!ready) {
                 DisplayFailed.Invoke("No interstitial is loaded");
@@ -70,18 +71,19 @@ private:
 
 class SandboxBanner final : public AdsBanner {
 public:
-    SandboxBanner(AdsSandboxSdk& sdk, std::string_view adUnitId) : loadSeconds(sdk.options().loadSeconds), unitId(adUnitId) {}
+    SandboxBanner(AdsSandboxSdk& sdk, std::string_view adUnitId) : sdk(&sdk), sdkLife(sdk.lifeToken()), unitId(adUnitId) {}
 
     const std::string& AdUnitId() const override { return unitId; }
     void Load() override {
-        AdsSandboxSdk::Later(life, loadSeconds, [this] { Loaded.Invoke(); });
+        if (!sdkLife.expired()) sdk->Later(life, sdk->options().loadSeconds, [this] { Loaded.Invoke(); });
     }
     void Show() override { visible = true; }
     void Hide() override { visible = false; }
     bool IsVisible() const override { return visible; }
 
 private:
-    float loadSeconds;
+    AdsSandboxSdk* sdk;
+    std::weak_ptr<const bool> sdkLife;
     std::string unitId;
     bool visible = false;
     LifeToken life = MakeLifeToken();
@@ -93,10 +95,17 @@ AdsSandboxSdk::AdsSandboxSdk() = default;
 
 AdsSandboxSdk::AdsSandboxSdk(Options options) : settings(options) {}
 
-AdsSandboxSdk::~AdsSandboxSdk() = default;
+AdsSandboxSdk::~AdsSandboxSdk() {
+    for (auto& task : pending) task.Cancel();
+}
 
 void AdsSandboxSdk::Later(std::weak_ptr<const bool> asker, float realSeconds, std::function<void()> action) {
-    RunLater(std::move(asker), realSeconds, std::move(action)).Forget();
+    Track(RunLater(std::move(asker), realSeconds, std::move(action)));
+}
+
+void AdsSandboxSdk::Track(Task<> task) {
+    std::erase_if(pending, [](const Task<>& t) { return t.IsCompleted(); });
+    if (!task.IsCompleted()) pending.push_back(std::move(task));
 }
 
 void AdsSandboxSdk::Init(std::string_view appKey, std::string_view, const std::vector<AdFormat>&) {
@@ -164,7 +173,7 @@ std::optional<std::string> AdsSandboxSdk::BeginShow(AdFormat format, std::string
     onScreen = OnScreen{Presentation{format, std::string(placement), std::max(settings.countdownSeconds, 0.0f), false},
                       std::move(closed), id};
     PresentationChanged.Invoke();
-    CountdownLoop(life, this, id).Forget();
+    Track(CountdownLoop(this, id));
     return std::nullopt;
 }
 
@@ -187,11 +196,12 @@ bool AdsSandboxSdk::Tick(int showId) {
     return false;
 }
 
-Task<> AdsSandboxSdk::CountdownLoop(std::weak_ptr<const bool> sdkLife, AdsSandboxSdk* sdk, int showId) {
+Task<> AdsSandboxSdk::CountdownLoop(AdsSandboxSdk* sdk, int showId) {
     // A countdown of zero still lets a frame pass, as a real video never ends inside its own show.
+    // The SDK cancels this loop when it goes, so it never sees a dead SDK.
     do {
         co_await NextFrame();
-    } while (!sdkLife.expired() && sdk->Tick(showId));
+    } while (sdk->Tick(showId));
 }
 
 }  // namespace Zelmora::Engine

@@ -58,8 +58,9 @@ public:
     Event<> PresentationChanged;
 
     // Runs action after realSeconds of real time (the next frame for 0), unless the one who asked
-    // is gone by then. The sandbox's units answer through it as the SDK does.
-    static void Later(std::weak_ptr<const bool> asker, float realSeconds, std::function<void()> action);
+    // is gone by then. The sandbox's units answer through it as the SDK does; what is still
+    // waiting when the SDK goes goes with it.
+    void Later(std::weak_ptr<const bool> asker, float realSeconds, std::function<void()> action);
     // Puts an ad on the screen, or answers the reason it cannot go there.
     std::optional<std::string> BeginShow(AdFormat format, std::string_view placement, std::function<void()> closed);
     const LifeToken& lifeToken() const { return life; }
@@ -72,7 +73,8 @@ private:
     };
     // Counts the ad on the screen down by one frame; false once it has ended or left the screen.
     bool Tick(int showId);
-    static Task<> CountdownLoop(std::weak_ptr<const bool> sdkLife, AdsSandboxSdk* sdk, int showId);
+    static Task<> CountdownLoop(AdsSandboxSdk* sdk, int showId);
+    void Track(Task<> task);
 
     Options settings;
     bool initStarted = false;
@@ -81,6 +83,7 @@ private:
     bool rewardedLoading = false;
     std::optional<OnScreen> onScreen;
     int nextShowId = 0;
+    std::vector<Task<>> pending;
     LifeToken life = MakeLifeToken();
 };
 

@@ -9,9 +9,9 @@
 namespace Zelmora::Engine {
 
 namespace {
-Task<> NextFrameThen(std::weak_ptr<const bool> asker, std::function<void()> action) {
+Task<> RunNextFrame(std::function<void()> action) {
     co_await NextFrame();
-    if (!asker.expired()) action();
+    action();
 }
 }  // namespace
 
@@ -19,8 +19,17 @@ StoreSandbox::StoreSandbox() = default;
 
 StoreSandbox::StoreSandbox(Options options) : settings(std::move(options)) {}
 
+StoreSandbox::~StoreSandbox() {
+    for (auto& task : waiting) task.Cancel();
+}
+
+void StoreSandbox::NextFrameThen(std::function<void()> action) {
+    std::erase_if(waiting, [](const Task<>& t) { return t.IsCompleted(); });
+    waiting.push_back(RunNextFrame(std::move(action)));
+}
+
 void StoreSandbox::Initialize(const std::vector<std::string>& productIds) {
-    NextFrameThen(life, [this, productIds] {
+    NextFrameThen([this, productIds] {
         if (!settings.available) {
             InitializationFailed.Invoke("The store is not available");
             return;
@@ -37,7 +46,7 @@ void StoreSandbox::Initialize(const std::vector<std::string>& productIds) {
             if (!listed) unknown.push_back(id);
         }
         Initialized.Invoke(settings.products, unknown);
-    }).Forget();
+    });
 }
 
 void StoreSandbox::Purchase(std::string_view productId) {
@@ -67,8 +76,7 @@ bool StoreSandbox::Answer(StorePurchaseResult result) {
 }
 
 void StoreSandbox::FinishLater(std::string productId, StorePurchaseResult result) {
-    NextFrameThen(life, [this, productId = std::move(productId), result] { PurchaseFinished.Invoke(productId, result); })
-        .Forget();
+    NextFrameThen([this, productId = std::move(productId), result] { PurchaseFinished.Invoke(productId, result); });
 }
 
 }  // namespace Zelmora::Engine

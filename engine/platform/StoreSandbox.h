@@ -7,6 +7,7 @@
 
 #include "engine/core/Handle.h"
 #include "engine/platform/StorePlatform.h"
+#include "engine/task/Task.h"
 
 #include <optional>
 
@@ -23,6 +24,9 @@ public:
 
     StoreSandbox();
     explicit StoreSandbox(Options options);
+    ~StoreSandbox() override;
+    StoreSandbox(const StoreSandbox&) = delete;
+    StoreSandbox& operator=(const StoreSandbox&) = delete;
 
     bool IsAvailable() const override { return settings.available; }
     void Initialize(const std::vector<std::string>& productIds) override;
@@ -42,10 +46,13 @@ public:
 private:
     bool Answer(StorePurchaseResult result);
     void FinishLater(std::string productId, StorePurchaseResult result);
+    // Runs action in the next frame; what still waits when the store goes goes with it.
+    void NextFrameThen(std::function<void()> action);
 
     Options settings;
     bool initialized = false;
     std::optional<StoreProduct> pending;
+    std::vector<Task<>> waiting;
     LifeToken life = MakeLifeToken();
 };
 

@@ -90,7 +90,10 @@ Task<bool> MonetizationManager::Initialize() {
         ads->Init(appKey, "", legacyAdFormats);
         ApplyAdditionalConsent();
     }
-    co_await WaitWhile([alive, this] { return !alive.expired() && initInProcess; });
+    // Named, not a temporary of the co_await: g++ 12 destroys such temporaries twice, which a
+    // captured weak pointer does not survive.
+    auto stillInProcess = WaitWhile([alive, this] { return !alive.expired() && initInProcess; });
+    co_await stillInProcess;
     if (alive.expired()) co_return false;
     co_return initCompleted;
 }

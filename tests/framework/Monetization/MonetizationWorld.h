@@ -38,6 +38,7 @@ protected:
     }
     void TearDown() override {
         manager.reset();
+        Frames(1);  // a start-up still waiting sees the service gone and ends
         ZelmoraManager::Destroy();
         Engine::LocalPreferences::Close();
         Engine::TaskScheduler::Reset();
