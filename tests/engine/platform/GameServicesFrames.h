@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 namespace Zelmora::Engine::Testing {
 
 inline void Frame() {
@@ -21,8 +23,12 @@ template <typename T>
 T Await(Task<T> task) {
     for (int i = 0; i < 10 && !task.IsCompleted(); ++i) Frame();
     EXPECT_TRUE(task.IsCompleted()) << "the request did not answer";
-    if (!task.IsCompleted()) return T{};
-    return task.Result();
+    if constexpr (std::is_void_v<T>) {
+        if (task.IsCompleted()) task.Result();
+    } else {
+        if (!task.IsCompleted()) return T{};
+        return task.Result();
+    }
 }
 
 // Starts and ends each test with an empty task queue.
