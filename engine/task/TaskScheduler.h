@@ -60,6 +60,9 @@ detail::WaitAwaiter DelayRealtime(float seconds);
 detail::WaitAwaiter NextFrame();
 detail::WaitAwaiter EndOfFrame();
 // Resumes in the first routine phase in which the condition holds (at once if it holds now).
+// With g++ 12, a temporary whose destructor matters (a lambda capturing a weak or shared pointer,
+// a string) inside a co_await expression can be destroyed twice; give such an awaiter a name
+// first: `auto ready = WaitUntil([weak] {...}); co_await ready;`.
 detail::WaitAwaiter WaitUntil(std::function<bool()> condition);
 detail::WaitAwaiter WaitWhile(std::function<bool()> condition);
 
