@@ -111,23 +111,13 @@ GameServicesManager::LeaderboardData GameServicesManager::GetLeaderboardData(Lea
     }
 }
 
-bool& GameServicesManager::LoadingFlag(LeaderboardType type) {
-    bool* flags[] = {&isLevelLoading, &isKillsLoading, &isFoodLoading};
-    return *flags[Slot(type)];
-}
+bool GameServicesManager::GetLoadingFlag(LeaderboardType type) const { return this->*kLoadingFlags[Slot(type)]; }
 
-bool& GameServicesManager::ReloadFlag(LeaderboardType type) {
-    bool* flags[] = {&shouldReloadLevel, &shouldReloadKills, &shouldReloadFood};
-    return *flags[Slot(type)];
-}
+void GameServicesManager::SetLoadingFlag(LeaderboardType type, bool value) { this->*kLoadingFlags[Slot(type)] = value; }
 
-bool GameServicesManager::GetLoadingFlag(LeaderboardType type) const { return const_cast<GameServicesManager*>(this)->LoadingFlag(type); }
+bool GameServicesManager::GetReloadFlag(LeaderboardType type) const { return this->*kReloadFlags[Slot(type)]; }
 
-void GameServicesManager::SetLoadingFlag(LeaderboardType type, bool value) { LoadingFlag(type) = value; }
-
-bool GameServicesManager::GetReloadFlag(LeaderboardType type) const { return const_cast<GameServicesManager*>(this)->ReloadFlag(type); }
-
-void GameServicesManager::SetReloadFlag(LeaderboardType type, bool value) { ReloadFlag(type) = value; }
+void GameServicesManager::SetReloadFlag(LeaderboardType type, bool value) { this->*kReloadFlags[Slot(type)] = value; }
 
 Task<> GameServicesManager::ShowLeaderboard(LeaderboardType type, bool forceReload) {
     const LeaderboardData data = GetLeaderboardData(type);

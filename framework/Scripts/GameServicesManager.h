@@ -94,9 +94,13 @@ public:
 
 private:
     void OnAuthenticationStatus(const Engine::AuthenticationResult& result);
+    // Level 0, kills 1, food 2; any other value is the level leaderboard's.
     static size_t Slot(LeaderboardType type);
-    bool& LoadingFlag(LeaderboardType type);
-    bool& ReloadFlag(LeaderboardType type);
+
+    static constexpr bool GameServicesManager::*kLoadingFlags[] = {&GameServicesManager::isLevelLoading, &GameServicesManager::isKillsLoading,
+                                                                   &GameServicesManager::isFoodLoading};
+    static constexpr bool GameServicesManager::*kReloadFlags[] = {&GameServicesManager::shouldReloadLevel, &GameServicesManager::shouldReloadKills,
+                                                                  &GameServicesManager::shouldReloadFood};
 
     // The live manager, for the class-wide report.
     static inline GameServicesManager* live = nullptr;
