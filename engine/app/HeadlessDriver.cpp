@@ -1,14 +1,30 @@
 #include "engine/app/HeadlessDriver.h"
 
+#include "engine/core/LocalPreferences.h"
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 
 #include <cmath>
+#include <string>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace Zelmora::Engine {
 
 HeadlessDriver::HeadlessDriver(bool rendering, glm::ivec2 size) {
+    if (!Paths::HasPlayerDir()) {
+        static int serial = 0;
+        ownPlayerDir = std::filesystem::temp_directory_path() /
+                       ("squirmix-run-" + std::to_string(::getpid()) + "-" + std::to_string(++serial));
+        std::error_code ec;
+        std::filesystem::remove_all(ownPlayerDir, ec);
+        std::filesystem::create_directories(ownPlayerDir, ec);
+        Paths::SetPlayerDir(ownPlayerDir);
+        LocalPreferences::Close();  // reopened in the new folder on first use
+    }
     ApplicationOptions options;
     options.headless = true;
     options.headlessRendering = rendering;
@@ -19,6 +35,12 @@ HeadlessDriver::HeadlessDriver(bool rendering, glm::ivec2 size) {
 
 HeadlessDriver::~HeadlessDriver() {
     if (opened) Application::Close();
+    if (!ownPlayerDir.empty()) {
+        LocalPreferences::Close();
+        Paths::SetPlayerDir({});
+        std::error_code ec;
+        std::filesystem::remove_all(ownPlayerDir, ec);
+    }
 }
 
 void HeadlessDriver::RunSeconds(float seconds) {

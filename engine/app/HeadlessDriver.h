@@ -15,7 +15,9 @@ class GameObject;
 
 class HeadlessDriver {
 public:
-    // Opens the application headless (drawing into an offscreen renderer when rendering).
+    // Opens the application headless (drawing into an offscreen renderer when rendering). Unless
+    // a player folder was chosen already (Paths::SetPlayerDir), the run gets a fresh temporary one,
+    // removed afterwards, so a test never reads or writes a real player's settings and saves.
     explicit HeadlessDriver(bool rendering = true, glm::ivec2 size = {1280, 720});
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;
@@ -50,6 +52,7 @@ public:
 
 private:
     bool opened = false;
+    std::filesystem::path ownPlayerDir;
 };
 
 }  // namespace Zelmora::Engine

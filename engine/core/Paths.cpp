@@ -45,4 +45,6 @@ std::filesystem::path Paths::PlayerDir() {
 
 void Paths::SetPlayerDir(const std::filesystem::path& dir) { playerDir = dir; }
 
+bool Paths::HasPlayerDir() { return !playerDir.empty(); }
+
 }  // namespace Zelmora::Engine

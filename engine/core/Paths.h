@@ -18,6 +18,8 @@ public:
     // The player's own folder, created when missing.
     static std::filesystem::path PlayerDir();
     static void SetPlayerDir(const std::filesystem::path& dir);
+    // Whether a tool or test chose the player's folder (rather than the system's default).
+    static bool HasPlayerDir();
 };
 
 }  // namespace Zelmora::Engine

@@ -10,27 +10,6 @@ void ServiceStandIn::Note(std::string_view service, std::string_view operation) 
     if (noted.insert(key).second) Engine::Log::Info("{} is not available yet; {} does nothing", service, operation);
 }
 
-void AudioService::PlaySound(SoundType type) {
-    const auto index = static_cast<size_t>(type);
-    if (index < plays.size()) ++plays[index];
-    Note("Audio", "PlaySound");
-}
-void AudioService::Vibrate() { Note("Audio", "Vibrate"); }
-void AudioService::StopMusic() { Note("Audio", "StopMusic"); }
-void AudioService::FadeMusicGame(bool) { Note("Audio", "FadeMusicGame"); }
-void AudioService::FadeMusicMenu(bool) { Note("Audio", "FadeMusicMenu"); }
-
-void ContentService::HideResult() { Note("Content", "HideResult"); }
-void ContentService::StartTransitionAnim() {
-    Note("Content", "StartTransitionAnim");
-    Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Game));
-}
-void ContentService::ShowNotEnoughKeys(bool) { Note("Content", "ShowNotEnoughKeys"); }
-void ContentService::ShowLevelUpModal() { Note("Content", "ShowLevelUpModal"); }
-void ContentService::OpenMatchResult() { Note("Content", "OpenMatchResult"); }
-void ContentService::CreateZelmoraNumbers(std::string_view) { Note("Content", "CreateZelmoraNumbers"); }
-void ContentService::CreateEliminationIndicator() { Note("Content", "CreateEliminationIndicator"); }
-
 bool LevelService::IsLevelUp(int) {
     Note("Level", "IsLevelUp");
     return false;
@@ -38,13 +17,6 @@ bool LevelService::IsLevelUp(int) {
 void LevelService::AddExperience(int experience) {
     Note("Level", "AddExperience");
     if (auto* hub = ZelmoraManager::Ref; hub && hub->Data) hub->Data->accountExperience += experience;
-}
-
-void MonetizationService::ShowInterstitialAd() { Note("Monetization", "ShowInterstitialAd"); }
-
-std::string LocalizationService::GetText(std::string_view key) {
-    Note("Localization", "GetText");
-    return std::string(key);
 }
 
 void TopBarService::SetActive(bool) { Note("topBar", "SetActive"); }
@@ -55,11 +27,11 @@ void MissionService::ReportAchievement(AchievementType, int) { Note("Mission", "
 
 struct ZelmoraManager::Services {
     DataManager data;
-    AudioService audio;
-    ContentService content;
+    AudioManager audio;
+    ContentManager content;
     LevelService level;
-    MonetizationService monetization;
-    LocalizationService localization;
+    MonetizationManager monetization;
+    LocalizationManager localization;
     TopBarService topBar;
     MissionService mission;
 };
@@ -84,8 +56,14 @@ ZelmoraManager& ZelmoraManager::Create(GameConfig config) {
     hub->Localization = &s.localization;
     hub->topBar = &s.topBar;
     hub->Mission = &s.mission;
+    // Windows and the ad overlay share the claim flag: a reward in flight locks reward buttons.
+    MonetizationManager::claimFlag = {[] { return Ref && Ref->Content && Ref->Content->IsClaimingReward; },
+                                      [](bool v) {
+                                    if (Ref && Ref->Content) Ref->Content->IsClaimingReward = v;
+                                }};
     CreatedHub() = std::move(hub);
     Ref = CreatedHub().get();
+    Ref->Audio->Initialize();
     return *Ref;
 }
 

@@ -6,10 +6,14 @@
 // Several services are not built yet. They are reached through small stand-ins below, each
 // marked as such: they log the first call of each operation and do nothing (or answer the
 // neutral value), so the match runs today and the later work replaces the stand-in behind the
-// same call. The audio stand-in also counts what was asked of it, which tests read.
+// same call.
 #pragma once
 
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/LocalizationManager.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Enums.h"
 
@@ -30,55 +34,11 @@ private:
     std::set<std::string, std::less<>> noted;
 };
 
-// STAND-IN: sounds and music; the audio manager replaces it.
-class AudioService : public ServiceStandIn {
-public:
-    void PlaySound(SoundType type);
-    void Vibrate();
-    void StopMusic();
-    void FadeMusicGame(bool fadeIn);
-    void FadeMusicMenu(bool fadeIn);
-
-    // How often each sound was asked for since the last Clear.
-    int PlayCount(SoundType type) const { return plays[static_cast<size_t>(type)]; }
-    void ClearCounts() { plays.fill(0); }
-
-private:
-    std::array<int, 13> plays{};
-};
-
-// STAND-IN: modal windows and the match transition. Until the transition exists, starting it
-// loads the match scene at once, so the restart action already plays a new match.
-class ContentService : public ServiceStandIn {
-public:
-    void HideResult();
-    void StartTransitionAnim();
-    void ShowNotEnoughKeys(bool fromGame);
-    void ShowLevelUpModal();
-    // The result panel of the match (it opens with the results work).
-    void OpenMatchResult();
-    void CreateZelmoraNumbers(std::string_view text);
-    void CreateEliminationIndicator();
-};
-
 // STAND-IN: account levels. Adds experience without levels until the level work lands.
 class LevelService : public ServiceStandIn {
 public:
     bool IsLevelUp(int experience);
     void AddExperience(int experience);
-};
-
-// STAND-IN: advertising and the play-time counter.
-class MonetizationService : public ServiceStandIn {
-public:
-    float gameTimer = 0.0f;
-    void ShowInterstitialAd();
-};
-
-// STAND-IN: texts; answers the key itself.
-class LocalizationService : public ServiceStandIn {
-public:
-    std::string GetText(std::string_view key);
 };
 
 // STAND-IN: the menu's currency bar.
@@ -101,11 +61,11 @@ public:
 
     GameConfig gameConfig;
     DataManager* Data = nullptr;
-    AudioService* Audio = nullptr;
-    ContentService* Content = nullptr;
+    AudioManager* Audio = nullptr;
+    ContentManager* Content = nullptr;
     LevelService* Level = nullptr;
-    MonetizationService* Monetization = nullptr;
-    LocalizationService* Localization = nullptr;
+    MonetizationManager* Monetization = nullptr;
+    LocalizationManager* Localization = nullptr;
     TopBarService* topBar = nullptr;
     MissionService* Mission = nullptr;
 

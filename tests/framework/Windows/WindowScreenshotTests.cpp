@@ -32,6 +32,7 @@ protected:
         ASSERT_TRUE(loaded);
         config = *loaded.config;
         ZelmoraManager::Create(config);
+        content = ZelmoraManager::Ref->Content;
         GameArt::Register(Engine::Application::Sprites(), config);
         ASSERT_TRUE(Engine::Application::BuildArt());
         for (int i = 0; i < 3; ++i) Engine::UIResources::RegisterIcon(i, ArtNames::CurrencyIcon(i));

@@ -33,11 +33,11 @@ protected:
         Engine::Input::Reset();
         ResetSeams();
         ZelmoraManager::Create(GameConfig{});
-        content = std::make_unique<ContentManager>();
+        content = ZelmoraManager::Ref->Content;  // the hub's window manager, as the game uses it
     }
 
     void TearDown() override {
-        content.reset();
+        content = nullptr;
         ZelmoraManager::Destroy();
         driver.reset();
         ResetSeams();
@@ -83,7 +83,7 @@ protected:
     }
 
     std::unique_ptr<Engine::HeadlessDriver> driver;
-    std::unique_ptr<ContentManager> content;
+    ContentManager* content = nullptr;
 };
 
 }  // namespace Zelmora::Game

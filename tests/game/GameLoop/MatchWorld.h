@@ -82,7 +82,7 @@ protected:
     }
 
     static ZelmoraManager& hub() { return *ZelmoraManager::Ref; }
-    static AudioService& audio() { return *ZelmoraManager::Ref->Audio; }
+    static AudioManager& audio() { return *ZelmoraManager::Ref->Audio; }
 
     void Frames(int count) { driver->RunFrames(count); }
     void Seconds(float seconds) { Frames(static_cast<int>(std::lround(seconds / Engine::Application::kHeadlessFrameTime))); }
