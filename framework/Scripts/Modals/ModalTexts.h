@@ -1,7 +1,5 @@
 // Where the windows get their texts: the "UserInterface" string table through the localisation
-// manager. A few texts of the windows are not in the tables yet; until they are, their English
-// wording here answers (the tables win as soon as they hold the key), so a window never shows a
-// bare key where a sentence belongs.
+// manager, in the player's language, with "{0}" filled in where a window shows a number.
 #pragma once
 
 #include <string>
