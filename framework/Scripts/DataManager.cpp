@@ -1,3 +1,419 @@
 #include "framework/Scripts/DataManager.h"
 
-// The run-time profile is plain data for now; loading and saving land with the persistence work.
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/task/TaskScheduler.h"
+#include "framework/Scripts/GameServicesManager.h"
+#include "framework/Scripts/NetworkManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+
+namespace Zelmora::Game {
+
+using Engine::CloudChangeReason;
+using Engine::Log;
+
+namespace {
+
+// Every field the live profile and the record share under one name, visited in pairs, so loading
+// and saving cannot drift apart. removeAds, the lists and the main reward differ in type and are
+// handled by the Assign overloads.
+template <typename Live, typename Record, typename F>
+void ForEachMirrored(Live& d, Record& r, F&& f) {
+    f(d.zelmorasBasic, r.zelmorasBasic);
+    f(d.zelmorasPremium, r.zelmorasPremium);
+    f(d.removeAds, r.removeAds);
+    f(d.accountExperience, r.accountExperience);
+    f(d.profileKills, r.profileKills);
+    f(d.profileTotalGames, r.profileTotalGames);
+    f(d.profileBestScore, r.profileBestScore);
+    f(d.profileFoodCollected, r.profileFoodCollected);
+    f(d.profileTotalPlaytime, r.profileTotalPlaytime);
+    f(d.selectedBackground, r.selectedBackground);
+    f(d.unlockedWorms, r.unlockedWorms);
+    f(d.randomWormAds, r.randomWormAds);
+    f(d.freeBoosterAds, r.freeBoosterAds);
+    f(d.dailySpins, r.dailySpins);
+    f(d.lastDailyResetDateUtc, r.lastDailyResetDateUtc);
+    f(d.lastClaimedDay, r.lastClaimedDay);
+    f(d.accountLevel, r.accountLevel);
+    f(d.reportedKills, r.reportedKills);
+    f(d.reportedLevel, r.reportedLevel);
+    f(d.reportedFoodCollected, r.reportedFoodCollected);
+    f(d.unlockedFood, r.unlockedFood);
+    f(d.unlockedBackgrounds, r.unlockedBackgrounds);
+    f(d.selectedFood, r.selectedFood);
+    f(d.selectedWorm, r.selectedWorm);
+    f(d.randomFoodAds, r.randomFoodAds);
+    f(d.freeKeyAds, r.freeKeyAds);
+    f(d.wormDiscountIndex, r.wormDiscountIndex);
+    f(d.freeGemAds, r.freeGemAds);
+    f(d.freeCoinsAds, r.freeCoinsAds);
+    f(d.dailyMissions, r.dailyMissions);
+    f(d.dailyMissionProgress, r.dailyMissionProgress);
+    f(d.achievements, r.achievements);
+    f(d.dailyMainReward, r.dailyMainReward);
+    f(d.profileTop3, r.profileTop3);
+    f(d.profileTop10, r.profileTop10);
+    f(d.boostRewardAd, r.boostRewardAd);
+    f(d.completedAchievements, r.completedAchievements);
+    f(d.achievementsStatus, r.achievementsStatus);
+    f(d.victories, r.victories);
+    f(d.dayClaimed, r.dayClaimed);
+    f(d.dailyLoginWeek, r.dailyLoginWeek);
+    f(d.isNewWeek, r.isNewWeek);
+    f(d.currentDay, r.currentDay);
+    f(d.adsCooldownEndBinary, r.adsCooldownEndBinary);
+    f(d.keys, r.keys);
+}
+
+// Record to live profile. An absent list or reward stays as the live profile holds it (emptied);
+// FitLoadedProfile then fills it from the catalogue.
+struct Load {
+    template <typename T>
+    void operator()(T& live, T& stored) const { live = std::move(stored); }
+    void operator()(bool& live, int& stored) const { live = stored != 0; }
+    void operator()(std::string& live, std::optional<std::string>& stored) const { live = stored.value_or(""); }
+    void operator()(std::vector<std::string>& live, std::optional<std::vector<std::string>>& stored) const {
+        live = stored ? std::move(*stored) : std::vector<std::string>{};
+    }
+    void operator()(DailyMainReward& live, std::optional<DailyMainReward>& stored) const {
+        live = stored.value_or(DailyMainReward{});
+    }
+};
+
+// Live profile to record.
+struct Save {
+    template <typename T>
+    void operator()(const T& live, T& stored) const { stored = live; }
+    void operator()(const bool& live, int& stored) const { stored = live ? 1 : 0; }
+    template <typename T>
+    void operator()(const T& live, std::optional<T>& stored) const { stored = live; }
+};
+
+const char* const kBoosterNames[GameData::kBoosterCount] = {"Magnet", "Zoom", "Speed", "Score", "Radar"};
+
+bool Contains(const std::vector<std::string>& list, const std::string& id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
+
+// A new profile's main reward: coins and gems from the catalogue's ranges, maximum exclusive.
+DailyMainReward FirstMainReward(const GameConfig* catalogue) {
+    const GameConfig defaults;
+    const GameConfig& c = catalogue ? *catalogue : defaults;
+    return DailyMainReward{Engine::Random::Range(c.coinsMin, c.coinsMax), Engine::Random::Range(c.gemsMin, c.gemsMax), 1, false};
+}
+
+}  // namespace
+
+DataManager::DataManager() {
+    for (size_t i = 0; i < boosters.size(); ++i) boosters[i].boosterName = kBoosterNames[i];
+}
+
+DataManager::~DataManager() {
+    *alive = false;
+    for (auto& save : pendingSaves) save.Cancel();
+}
+
+void DataManager::SetStore(Engine::CloudKeyValueStore* newStore) {
+    savedDataChanged.Cancel();
+    synchronizeCompleted.Cancel();
+    store = newStore;
+    if (!store) return;
+    savedDataChanged = store->SavedDataChanged.Subscribe([this](CloudChangeReason r) { OnSavedDataChanged(r); });
+    synchronizeCompleted = store->SynchronizeCompleted.Subscribe([this](bool ok) { OnSynchronizeCompleted(ok); });
+}
+
+std::filesystem::path DataManager::CloudFolder(const std::filesystem::path& settingsFile) {
+    std::ifstream in(settingsFile);
+    const auto root = in ? nlohmann::json::parse(in, nullptr, false) : nlohmann::json();
+    const auto* folder = root.is_object() && root.contains("cloud") && root["cloud"].is_object() && root["cloud"].contains("folder")
+                             ? &root["cloud"]["folder"]
+                             : nullptr;
+    if (!folder || !folder->is_string()) {
+        Log::Warning("Settings: cloud.folder is missing; the profile stays on this device");
+        return {};
+    }
+    const std::filesystem::path path = folder->get<std::string>();
+    if (path.empty() || path.is_absolute()) return path;
+    return Engine::Paths::PlayerDir() / path;
+}
+
+void DataManager::DrawDailyMissions() {
+    dailyMissions.clear();
+    for (const auto category : {MissionCategoryType::Gameplay, MissionCategoryType::Progression, MissionCategoryType::Monetization}) {
+        if (generateMission) {
+            generateMission(category);
+            continue;
+        }
+        const auto slot = static_cast<size_t>(category);
+        if (!catalogue || slot >= catalogue->dailyMissions.size() || catalogue->dailyMissions[slot].missions.empty()) {
+            Log::Warning("The catalogue has no daily missions of category {}", static_cast<int>(category));
+            continue;
+        }
+        const auto& pool = catalogue->dailyMissions[slot].missions;
+        const auto& mission = pool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
+        MissionSave save;
+        save.missionID = static_cast<int>(mission.missionID);
+        save.missionSettingsID = Engine::Random::Range(0, static_cast<int>(mission.parameters.size()));
+        dailyMissions.push_back(save);
+    }
+}
+
+void DataManager::DrawMainReward() {
+    if (generateMainReward) {
+        generateMainReward();
+        return;
+    }
+    dailyMainReward = FirstMainReward(catalogue);
+}
+
+void DataManager::DrawWormDiscount() {
+    if (generateWormDiscount) {
+        generateWormDiscount();
+        return;
+    }
+    std::vector<int> candidates;
+    if (catalogue)
+        for (size_t i = 1; i < catalogue->allWorms.size(); ++i) {
+            const auto& worm = catalogue->allWorms[i];
+            if (worm.rarity != RarityEnum::Special && !Contains(unlockedWorms, worm.pseudoID)) candidates.push_back(static_cast<int>(i));
+        }
+    if (candidates.empty()) {
+        Log::Warning("Nie je čo odomknúť.");
+        return;
+    }
+    wormDiscountIndex = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+void DataManager::InitializeBaseData() {
+    DrawDailyMissions();
+    const auto firstOf = [](const auto& list) {
+        return list.empty() ? std::vector<std::string>{} : std::vector<std::string>{list.front().pseudoID};
+    };
+    unlockedWorms = catalogue ? firstOf(catalogue->allWorms) : std::vector<std::string>{};
+    unlockedFood = catalogue ? firstOf(catalogue->allFoods) : std::vector<std::string>{};
+    unlockedBackgrounds = catalogue ? firstOf(catalogue->allBackgrounds) : std::vector<std::string>{};
+    victories = profileTop3 = profileTop10 = dailyMissionProgress = completedAchievements = keys = 0;
+    achievements.clear();
+    if (catalogue)
+        for (const auto& a : catalogue->allAchievements) {
+            // The new profile already owns one food, one background and one worm.
+            const bool ownedAtStart =
+                a.id == AchievementType::Food_Stylist || a.id == AchievementType::Map_Skinner || a.id == AchievementType::Collector;
+            achievements.push_back(AchievementSave{static_cast<int>(a.id), false, false, ownedAtStart ? 1 : 0});
+        }
+    lastDailyResetDateUtc.clear();
+    removeAds = false;
+    freeCoinsAds = boostRewardAd = freeKeyAds = freeGemAds = currentDay = selectedWorm = selectedBackground = selectedFood = 0;
+    adsCooldownEndBinary = -1;
+    zelmorasBasic = 350;
+    zelmorasPremium = 25;
+    lastClaimedDay = -1;
+    accountLevel = 1;
+    accountExperience = dayClaimed = dailyLoginWeek = isNewWeek = randomWormAds = reportedLevel = profileKills = reportedKills = 0;
+    profileTotalGames = profileBestScore = profileFoodCollected = reportedFoodCollected = profileTotalPlaytime = 0;
+    for (auto& b : boosters) b.ownedTotal = 0;
+    DrawWormDiscount();
+    dailyMainReward = FirstMainReward(catalogue);
+}
+
+Engine::Task<bool> DataManager::Initialize() {
+    if (initializationCompleted) co_return true;
+    initializationInProgress = true;
+    const bool ready = co_await ProcessSync();
+    co_return ready;
+}
+
+Engine::Task<bool> DataManager::ProcessSync() {
+    const std::shared_ptr<bool> live = alive;
+    if (!store) {
+        Log::Error("The profile store is missing; the new-player profile stays");
+        initializationCompleted = true;
+        initializationInProgress = false;
+        co_return true;
+    }
+    localData = store->GetString(GameData::kSaveKey);
+    localTime = store->GetLong(GameData::kSaveTimeKey).value_or(0);
+    if (auto record = ParseStored(localData, kBackupKey)) {
+        loadFinished = true;
+        LoadGameData(std::move(*record));
+        initializationCompleted = true;
+        initializationInProgress = false;
+    } else if (GameData::IsValidProfileText(localData)) {
+        // Unreadable: from here on it counts as no device profile, so the cloud copy may replace it.
+        localData.reset();
+    }
+    store->Synchronize();
+    while (*live && initializationInProgress) {
+        auto frame = Engine::NextFrame();
+        co_await frame;
+    }
+    co_return *live && initializationCompleted;
+}
+
+std::optional<GameData> DataManager::ParseStored(const std::optional<std::string>& text, const char* backupKey) {
+    if (!GameData::IsValidProfileText(text)) return std::nullopt;
+    auto record = GameData::FromJson(*text);
+    if (record) return record;
+    Log::Error("The stored profile cannot be read; it is kept under {} ({} characters)", backupKey, text->size());
+    if (store) store->SetString(backupKey, *text);
+    return std::nullopt;
+}
+
+void DataManager::OnSynchronizeCompleted(bool) {
+    if (!firstRun) return;
+    firstRun = false;
+    if (!loadFinished && !saveConflict) {
+        initializationCompleted = true;
+        initializationInProgress = false;
+    }
+}
+
+void DataManager::OnSavedDataChanged(CloudChangeReason reason) {
+    const auto cloudText = store->GetString(GameData::kSaveKey);
+    const int64_t cloudTime = store->GetLong(GameData::kSaveTimeKey).value_or(0);
+    switch (reason) {
+        case CloudChangeReason::AccountChange: {
+            if (auto cloud = ParseStored(cloudText, kBackupKey)) {
+                LoadGameData(std::move(*cloud));
+            } else {
+                InitializeBaseData();
+                SaveGameData(false);
+            }
+            loadFinished = false;
+            saveConflict = false;
+            break;
+        }
+        case CloudChangeReason::InitialSyncChange:
+            if (loadFinished) break;
+            if (auto cloud = ParseStored(cloudText, kBackupKey)) LoadGameData(std::move(*cloud));
+            break;
+        case CloudChangeReason::ServerChange: {
+            if (!GameData::IsValidProfileText(cloudText) || !GameData::IsValidProfileText(localData) || cloudTime <= localTime) break;
+            saveConflict = true;
+            auto local = GameData::FromJson(*localData);
+            auto cloud = GameData::FromJson(*cloudText);
+            if (local && cloud) {
+                ResolveSaveConflict(*local, *cloud);
+            } else {
+                Log::Warning("A newer cloud profile cannot be compared; it is kept under {}", kCloudBackupKey);
+                store->SetString(kCloudBackupKey, *cloudText);
+                store->SetLong(kCloudBackupTimeKey, cloudTime);
+            }
+            break;
+        }
+        case CloudChangeReason::QuotaViolationChange: break;
+    }
+}
+
+void DataManager::ResolveSaveConflict(const GameData&, const GameData& cloudData) {
+    // The device profile holds what this run has done; the newer cloud one would be overwritten by
+    // the next save, so it is kept whole beside it instead of being lost.
+    Log::Warning("A newer cloud profile arrived; the device profile stays in use and the cloud one is kept under {}", kCloudBackupKey);
+    if (!store) return;
+    store->SetString(kCloudBackupKey, cloudData.ToJson());
+    store->SetLong(kCloudBackupTimeKey, store->GetLong(GameData::kSaveTimeKey).value_or(0));
+}
+
+void DataManager::LoadGameData(GameData gameData) {
+    if (gameServices) playerName = gameServices->GetPlayerName();
+    const GameConfig empty;
+    const GameConfig& c = catalogue ? *catalogue : empty;
+    gameData.FitToCatalogue(static_cast<int>(c.allWorms.size()), static_cast<int>(c.allFoods.size()),
+                            static_cast<int>(c.allBackgrounds.size()), static_cast<int>(c.dailyRewards.size()));
+    const bool hadReward = gameData.dailyMainReward.has_value();
+    const std::vector<int> stock = gameData.boostersValues;
+    ForEachMirrored(*this, gameData, Load{});
+    for (size_t i = 0; i < stock.size() && i < boosters.size(); ++i) boosters[i].ownedTotal = stock[i];
+    if (!hadReward) DrawMainReward();
+    FitLoadedProfile();
+}
+
+void DataManager::FitLoadedProfile() {
+    if (!catalogue) return;
+    const GameConfig& c = *catalogue;
+    // A list the text lacked starts with the item every new profile owns.
+    const auto fillFirst = [](std::vector<std::string>& list, const auto& items) {
+        if (list.empty() && !items.empty()) list.push_back(items.front().pseudoID);
+    };
+    fillFirst(unlockedWorms, c.allWorms);
+    fillFirst(unlockedFood, c.allFoods);
+    fillFirst(unlockedBackgrounds, c.allBackgrounds);
+    if (wormDiscountIndex < 0) DrawWormDiscount();
+    // Screens index the missions by category and the variants by missionSettingsID, so a list
+    // that does not hold one valid mission per category in order is drawn anew.
+    bool missionsFit = dailyMissions.size() == 3;
+    for (size_t slot = 0; missionsFit && slot < dailyMissions.size(); ++slot) {
+        const auto& m = dailyMissions[slot];
+        const auto id = static_cast<size_t>(m.missionID);
+        missionsFit = id < c.allDailyMissions.size() && static_cast<size_t>(c.allDailyMissions[id].category) == slot &&
+                      m.missionSettingsID < static_cast<int>(c.allDailyMissions[id].parameters.size());
+    }
+    if (!missionsFit && !c.allDailyMissions.empty()) {
+        Log::Warning("The stored daily missions do not fit the catalogue; today's missions are drawn anew");
+        DrawDailyMissions();
+    }
+    // One entry per achievement in catalogue order, keeping what was stored for each.
+    if (achievements.size() != c.allAchievements.size() ||
+        !std::equal(achievements.begin(), achievements.end(), c.allAchievements.begin(),
+                    [](const AchievementSave& s, const AchievementConfig& a) { return s.id == static_cast<int>(a.id); })) {
+        std::vector<AchievementSave> fitted;
+        for (const auto& a : c.allAchievements) {
+            const auto it = std::find_if(achievements.begin(), achievements.end(), [&](const AchievementSave& s) { return s.id == static_cast<int>(a.id); });
+            fitted.push_back(it != achievements.end() ? *it : AchievementSave{static_cast<int>(a.id), false, false, 0});
+        }
+        achievements = std::move(fitted);
+    }
+}
+
+GameData DataManager::GenerateSaveData() {
+    if (store) store->SetLong(GameData::kSaveTimeKey, DeviceUnixSeconds());
+    GameData record;
+    ForEachMirrored(std::as_const(*this), record, Save{});
+    for (size_t i = 0; i < boosters.size(); ++i) record.boostersValues[i] = boosters[i].ownedTotal;
+    return record;
+}
+
+void DataManager::SaveGameData(bool synchronize) {
+    if (!store) {
+        Log::Warning("The profile store is missing; the profile is not saved");
+        return;
+    }
+    if (!store->SetString(GameData::kSaveKey, GenerateSaveData().ToJson())) return;
+    if (!synchronize) return;
+    std::erase_if(pendingSaves, [](const Engine::Task<>& t) { return t.IsCompleted(); });
+    pendingSaves.push_back(SynchronizeWhenOnline());
+}
+
+Engine::Task<> DataManager::SynchronizeWhenOnline() {
+    const std::shared_ptr<bool> live = alive;
+    bool online = false;
+    if (network) {
+        auto check = network->CheckInternetConnection();
+        online = co_await check;
+    }
+    if (!*live) co_return;
+    if (online) store->Synchronize();
+    else Log::Info("No connection; the profile is saved on this device only");
+}
+
+DateTime DataManager::CurrentDate() const {
+    return NetworkManager::Midnight(network ? network->ZelmoraTime : NetworkManager::SystemUtcNow());
+}
+
+bool DataManager::HasLoggedInToday() const { return lastDailyResetDateUtc == NetworkManager::FormatDay(CurrentDate()); }
+
+bool DataManager::ShouldShowLoginReward() const { return !HasLoggedInToday() && profileTotalGames > 2 && !dailyLoginForced; }
+
+int64_t DataManager::DeviceUnixSeconds() const {
+    const DateTime now = network ? network->DeviceUtcNow() : NetworkManager::SystemUtcNow();
+    return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
+}
+
+}  // namespace Zelmora::Game

@@ -1,49 +1,141 @@
-// The live profile: every field of the save record the game reads and changes, held as public
-// fields under the record's names, plus the fields that live only while the application runs
-// (the selected mode, the player's name...). Reached as ZelmoraManager::Ref->Data. The match reads
-// the selections and best score and adds its play time and food; the menu sets the mode.
+// The live profile: the hub's Data service (ZelmoraManager::Ref->Data). Every field of the save
+// record is a public field here under its own name, and every Part reads and changes the profile
+// through them; the fields that live only while the application runs (the selected mode, the
+// player's name, the start-up flags) sit beside them. The data manager itself makes a new-player
+// profile, loads the stored one at start-up, writes it when a Part saves, and follows the cloud
+// key-value store when the cloud copy changes.
 //
-// This is the run-time half only: loading, saving and cloud synchronisation come with the
-// persistence work, which fills these fields from and into GameData.
+// A stored profile is never trusted: one that does not parse is kept aside under kBackupKey and the
+// cloud copy or a new profile is used instead; indices beyond the catalogue, absent lists and
+// missing records load to safe values. A newer cloud profile that the device profile will overwrite
+// is kept under kCloudBackupKey first, so no progress is ever lost without a copy.
 #pragma once
 
+#include "engine/core/Event.h"
+#include "engine/platform/CloudKeyValueStore.h"
+#include "engine/task/Task.h"
+#include "framework/Scripts/GameData.h"
+#include "framework/Scripts/Helper.h"
 #include "game/Scripts/Enums.h"
 
+#include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace Zelmora::Game {
 
+class GameServicesManager;
+class NetworkManager;
+struct GameConfig;
+
 class DataManager {
 public:
+    // A stored device profile that did not parse, kept for whoever can repair it.
+    static constexpr const char* kBackupKey = "SquirmixBackup";
+    // A newer cloud profile that the device profile in use was about to overwrite, and its time.
+    static constexpr const char* kCloudBackupKey = "SquirmixCloudBackup";
+    static constexpr const char* kCloudBackupTimeKey = "SQXTimeCloudBackup";
+
+    // The live stock of one booster kind.
+    struct Booster {
+        std::string boosterName;
+        int ownedTotal = 0;
+    };
+
+    DataManager();
+    ~DataManager();
+    DataManager(const DataManager&) = delete;
+    DataManager& operator=(const DataManager&) = delete;
+
+    // Wiring by the hub. The store's events are followed from SetStore on. Without a store, saving
+    // and loading log and do nothing; without a catalogue, new profiles own nothing.
+    void SetStore(Engine::CloudKeyValueStore* store);
+    void SetCatalogue(const GameConfig* config) { catalogue = config; }
+    void SetNetwork(NetworkManager* network) { this->network = network; }
+    void SetGameServices(GameServicesManager* services) { gameServices = services; }
+    // The folder of the player's cloud account from the "cloud" section of the settings; a
+    // relative path is taken inside the player's folder. Empty when the settings name none.
+    static std::filesystem::path CloudFolder(const std::filesystem::path& settingsFile);
+
+    // Draws that belong to the mission manager and the wallet; until those are wired the data
+    // manager draws from the catalogue itself, by the same rules.
+    std::function<void(MissionCategoryType)> generateMission;
+    std::function<void()> generateMainReward;
+    std::function<void()> generateWormDiscount;
+
+    void InitializeBaseData();
+    Engine::Task<bool> Initialize();
+    Engine::Task<bool> ProcessSync();
+    void LoadGameData(GameData gameData);
+    GameData GenerateSaveData();
+    void SaveGameData(bool synchronize);
+    // Policy for a newer cloud profile while a device profile is in use: the device profile stays
+    // in use (it holds this run's progress) and the cloud one is kept under kCloudBackupKey.
+    void ResolveSaveConflict(const GameData& localData, const GameData& cloudData);
+
+    DateTime CurrentDate() const;
+    int CurrentDay() const { return currentDay; }
+    bool HasLoggedInToday() const;
+    bool ShouldShowLoginReward() const;
+
+    // The day's draws, each through its hook when wired. DrawDailyMissions empties the list first.
+    void DrawDailyMissions();
+    void DrawMainReward();
+    void DrawWormDiscount();
+
     // Profile fields (same names and meanings as the save record).
     int zelmorasBasic = 0;
     int zelmorasPremium = 0;
-    int keys = 0;
     bool removeAds = false;
-    int accountLevel = 0;
     int accountExperience = 0;
     int profileKills = 0;
     int profileTotalGames = 0;
     int profileBestScore = 0;
     int profileFoodCollected = 0;
     int profileTotalPlaytime = 0;
-    int profileTop3 = 0;
-    int profileTop10 = 0;
-    int victories = 0;
-    int selectedWorm = 0;
-    int selectedFood = 0;
     int selectedBackground = 0;
+    std::vector<std::string> unlockedWorms;
+    int randomWormAds = 0;
+    int freeBoosterAds = 0;
+    int dailySpins = 0;
+    std::string lastDailyResetDateUtc;
+    int lastClaimedDay = -1;
+    int accountLevel = 0;
     int reportedKills = 0;
     int reportedLevel = 0;
     int reportedFoodCollected = 0;
-    int wormDiscountIndex = 5;
-    int lastClaimedDay = -1;
-    int64_t adsCooldownEndBinary = -1;
-    std::vector<std::string> unlockedWorms;
     std::vector<std::string> unlockedFood;
     std::vector<std::string> unlockedBackgrounds;
+    int selectedFood = 0;
+    int selectedWorm = 0;
+    int randomFoodAds = 0;
+    int freeKeyAds = 0;
+    int wormDiscountIndex = 5;
+    int freeGemAds = 0;
+    int freeCoinsAds = 0;
+    std::vector<MissionSave> dailyMissions;
+    int dailyMissionProgress = 0;
+    std::vector<AchievementSave> achievements;
+    DailyMainReward dailyMainReward;
+    int profileTop3 = 0;
+    int profileTop10 = 0;
+    int boostRewardAd = 0;
+    int completedAchievements = 0;
+    int achievementsStatus = 0;
+    int victories = 0;
+    int dayClaimed = 0;
+    int dailyLoginWeek = 0;
+    int isNewWeek = 0;
+    int currentDay = 0;
+    int64_t adsCooldownEndBinary = -1;
+    int keys = 0;
+    // In BoosterType order.
+    std::array<Booster, GameData::kBoosterCount> boosters;
 
     // Run-time fields.
     GameModeType selectedGameMode = GameModeType::QuickMode;
@@ -56,6 +148,30 @@ public:
     bool firstRun = true;
     bool loadFinished = false;
     bool saveConflict = false;
+    std::optional<std::string> localData;
+    int64_t localTime = 0;
+
+private:
+    void OnSavedDataChanged(Engine::CloudChangeReason reason);
+    void OnSynchronizeCompleted(bool succeeded);
+    // The record of a valid-looking text, or nothing; a text that does not parse is kept under
+    // `backupKey` first.
+    std::optional<GameData> ParseStored(const std::optional<std::string>& text, const char* backupKey);
+    // Puts what the catalogue decides back in range after a load.
+    void FitLoadedProfile();
+    Engine::Task<> SynchronizeWhenOnline();
+    int64_t DeviceUnixSeconds() const;
+
+    Engine::CloudKeyValueStore* store = nullptr;
+    const GameConfig* catalogue = nullptr;
+    NetworkManager* network = nullptr;
+    GameServicesManager* gameServices = nullptr;
+    Engine::Subscription savedDataChanged;
+    Engine::Subscription synchronizeCompleted;
+    std::vector<Engine::Task<>> pendingSaves;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
+
+using Booster = DataManager::Booster;
 
 }  // namespace Zelmora::Game
