@@ -1,18 +1,19 @@
-// The game executable: it takes no options. It opens the window and runs the game's scenes.
+// The game executable: it takes no options. It opens the window, puts the game's art and scenes
+// together and runs from the loading screen; the hub on that screen takes the player to the menu.
 #include "engine/app/Application.h"
-#include "engine/app/Showcase.h"
-#include "engine/core/Log.h"
 #include "engine/scene/SceneManager.h"
+#include "game/Scripts/Enums.h"
+#include "game/Scripts/Scenes/GameScenes.h"
 
-using namespace Zelmora::Engine;
+using namespace Zelmora;
 
 int main(int, char**) {
-    ApplicationOptions options;
-    if (!Application::Open(options)) return 1;
-    Showcase::Register();
-    Application::BuildArt();
-    SceneManager::LoadScene(Showcase::kSceneName);
-    const int code = Application::Run();
-    Application::Close();
+    Engine::ApplicationOptions options;
+    if (!Engine::Application::Open(options)) return 1;
+    // A broken catalogue still opens the first scene, which then shows what went wrong.
+    Game::GameScenes::Boot();
+    Engine::SceneManager::LoadScene(Game::ToString(Game::SceneType::ZE_Preloader));
+    const int code = Engine::Application::Run();
+    Engine::Application::Close();
     return code;
 }

@@ -1,5 +1,7 @@
 #include "framework/Scripts/Helper.h"
 
+#include "framework/Scripts/ZelmoraManager.h"
+
 #include <date/date.h>
 #include <fmt/format.h>
 
@@ -55,6 +57,18 @@ std::string Helper::FormatRemainingTime(TimeSpan timeSpan) {
 std::string Helper::FormatAsMinutesAndSeconds(TimeSpan timeSpan) {
     const Parts p = Split(timeSpan);
     return fmt::format("{}m {:02}s", p.minutes, p.seconds);
+}
+
+Engine::Color Helper::ValidatePrice(int price, CurrencyType currency) {
+    const ZelmoraManager* hub = ZelmoraManager::Ref;
+    if (price == 0 || !hub || !hub->Data) return Engine::Color::White();
+    int balance = 0;
+    switch (currency) {
+        case CurrencyType::COINS: balance = hub->Data->zelmorasBasic; break;
+        case CurrencyType::GEMS: balance = hub->Data->zelmorasPremium; break;
+        default: return Engine::Color::White();
+    }
+    return balance < price ? hub->gameConfig.insufficientFundsColor : Engine::Color::White();
 }
 
 }  // namespace Zelmora::Game

@@ -1,10 +1,13 @@
 // Class-wide helpers the screens and services share: the stored form of an instant (the
-// free-worm ad cooldown end in the profile) and the texts of countdown labels. The trusted
-// clock, the shop and the result panel call them.
+// free-worm ad cooldown end in the profile), the texts of countdown labels and the colour of a
+// price label. The trusted clock, the shop and the result panel call them.
 //
 // Instants are UTC date-times counted in 100-nanosecond ticks, so every instant the stored form
 // can name (years 1 to 9999) fits; a duration is a TimeSpan of the same ticks.
 #pragma once
+
+#include "engine/render/Color.h"
+#include "game/Scripts/Enums.h"
 
 #include <chrono>
 #include <cstdint>
@@ -33,6 +36,11 @@ public:
     static std::string FormatRemainingTime(TimeSpan timeSpan);
     // "1m 05s": the minutes part and the seconds part. A negative span shows as "0m 00s".
     static std::string FormatAsMinutesAndSeconds(TimeSpan timeSpan);
+
+    // The colour of a price label: the catalogue's insufficient-funds colour when the live
+    // profile holds less coins (COINS) or gems (GEMS) than a price above zero, else opaque white.
+    // An advertisement price, or no hub, is always white.
+    static Engine::Color ValidatePrice(int price, CurrencyType currency);
 };
 
 }  // namespace Zelmora::Game

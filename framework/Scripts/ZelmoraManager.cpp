@@ -1,7 +1,22 @@
 #include "framework/Scripts/ZelmoraManager.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/core/Random.h"
+#include "engine/platform/GameServicesDesktop.h"
+#include "engine/platform/GameServicesTestDouble.h"
+#include "engine/platform/LocalNotificationsDesktop.h"
+#include "engine/platform/LocalNotificationsTestDouble.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/tween/Tween.h"
+#include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/Preloader.h"
+#include "game/Scripts/GameLoop/ModernTransitionPanel.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace Zelmora::Game {
 
@@ -19,21 +34,28 @@ void LevelService::AddExperience(int experience) {
     if (auto* hub = ZelmoraManager::Ref; hub && hub->Data) hub->Data->accountExperience += experience;
 }
 
-void TopBarService::SetActive(bool) { Note("topBar", "SetActive"); }
-void TopBarService::Fade(bool, bool) { Note("topBar", "Fade"); }
-
 void MissionService::ReportProgress(MissionType, int) { Note("Mission", "ReportProgress"); }
 void MissionService::ReportAchievement(AchievementType, int) { Note("Mission", "ReportAchievement"); }
 
+void UINotificationService::Initialize() { Note("UINotification", "Initialize"); }
+
 struct ZelmoraManager::Services {
+    // The platforms first, so the managers that hold them go before them.
+    std::unique_ptr<Engine::GameServices> gameServicesPlatform;
+    std::unique_ptr<Engine::LocalNotifications> notificationsPlatform;
+    Engine::LocalNotificationsDesktop* desktopNotifications = nullptr;
+
     DataManager data;
     AudioManager audio;
     ContentManager content;
     LevelService level;
     MonetizationManager monetization;
     LocalizationManager localization;
-    TopBarService topBar;
     MissionService mission;
+    UINotificationService uiNotification;
+    SceneController scene;
+    std::unique_ptr<GameServicesManager> gameServices;
+    std::unique_ptr<SystemNotificationManager> systemNotification;
 };
 
 namespace {
@@ -41,26 +63,31 @@ std::unique_ptr<ZelmoraManager>& CreatedHub() {
     static std::unique_ptr<ZelmoraManager> hub;
     return hub;
 }
+
+// Logged once per run for a seam nobody has pointed at its service yet.
+void NoteSeam(std::string_view step) {
+    static std::set<std::string, std::less<>> noted;
+    if (noted.emplace(step).second) Engine::Log::Info("{} is not available yet; the start-up goes on", step);
+}
+
+bool Contains(const std::vector<std::string>& list, std::string_view id) {
+    return std::find(list.begin(), list.end(), id) != list.end();
+}
 }  // namespace
+
+ZelmoraManager::ZelmoraManager() = default;
+
+ZelmoraManager::~ZelmoraManager() {
+    *alive = false;
+    if (Ref == this) Ref = nullptr;
+}
 
 ZelmoraManager& ZelmoraManager::Create(GameConfig config) {
     auto hub = std::make_unique<ZelmoraManager>();
-    hub->gameConfig = std::move(config);
-    hub->owned = std::make_unique<Services>();
-    auto& s = *hub->owned;
-    hub->Data = &s.data;
-    hub->Audio = &s.audio;
-    hub->Content = &s.content;
-    hub->Level = &s.level;
-    hub->Monetization = &s.monetization;
-    hub->Localization = &s.localization;
-    hub->topBar = &s.topBar;
-    hub->Mission = &s.mission;
-    // Windows and the ad overlay share the claim flag: a reward in flight locks reward buttons.
-    MonetizationManager::claimFlag = {[] { return Ref && Ref->Content && Ref->Content->IsClaimingReward; },
-                                      [](bool v) {
-                                    if (Ref && Ref->Content) Ref->Content->IsClaimingReward = v;
-                                }};
+    // A test world has no services of a device: doubles that answer at once.
+    auto services = std::make_unique<Engine::GameServicesTestDouble>();
+    services->signInAnswer = Engine::AuthenticationResult{Engine::AuthenticationStatus::Authenticated, {"local", "Player"}, {}};
+    hub->Adopt(std::move(config), std::move(services), std::make_unique<Engine::LocalNotificationsTestDouble>());
     CreatedHub() = std::move(hub);
     Ref = CreatedHub().get();
     Ref->Audio->Initialize();
@@ -72,13 +99,381 @@ void ZelmoraManager::Destroy() {
     CreatedHub().reset();
 }
 
-bool ZelmoraManager::RemoveKeys(int amount) {
-    if (!Data || amount < 0 || Data->keys < amount) {
-        Engine::Log::Warning("Not enough keys to remove {}", amount);
-        return false;
+void ZelmoraManager::Wire(GameConfig config) {
+    const auto folder = Engine::Paths::PlayerDir();
+    auto notifications = std::make_unique<Engine::LocalNotificationsDesktop>(folder);
+    Engine::LocalNotificationsDesktop* desktop = notifications.get();
+    Wire(std::move(config), std::make_unique<Engine::GameServicesDesktop>(folder), std::move(notifications));
+    owned->desktopNotifications = desktop;
+}
+
+void ZelmoraManager::Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
+                          std::unique_ptr<Engine::LocalNotifications> notifications) {
+    Adopt(std::move(config), std::move(gameServices), std::move(notifications));
+}
+
+void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
+                           std::unique_ptr<Engine::LocalNotifications> notifications) {
+    gameConfig = std::move(config);
+    owned = std::make_unique<Services>();
+    auto& s = *owned;
+    s.gameServicesPlatform = std::move(gameServices);
+    s.notificationsPlatform = std::move(notifications);
+    s.gameServices = std::make_unique<GameServicesManager>(*s.gameServicesPlatform);
+    s.systemNotification = std::make_unique<SystemNotificationManager>(*s.notificationsPlatform);
+    s.systemNotification->textForKey = [](std::string_view key) { return LocalizationManager::GetUIText(key); };
+    Data = &s.data;
+    Audio = &s.audio;
+    Content = &s.content;
+    Level = &s.level;
+    Monetization = &s.monetization;
+    Localization = &s.localization;
+    Mission = &s.mission;
+    UINotification = &s.uiNotification;
+    Scene = &s.scene;
+    GameServices = s.gameServices.get();
+    SystemNotification = s.systemNotification.get();
+    // Windows and the ad overlay share the claim flag: a reward in flight locks reward buttons.
+    MonetizationManager::claimFlag = {[] { return Ref && Ref->Content && Ref->Content->IsClaimingReward; },
+                                      [](bool v) {
+                                          if (Ref && Ref->Content) Ref->Content->IsClaimingReward = v;
+                                      }};
+    // The network-error window starts the sequence again once the connection is back.
+    NetworkErrorModal::startInitialize = [] {
+        if (Ref) Ref->Initialize().Forget();
+    };
+}
+
+// --- life on the first scene ---------------------------------------------------------------------
+
+void ZelmoraManager::Awake() {
+    if (Ref && Ref != this) {
+        // A hub that arrives with a reloaded first scene never runs; the first one stays.
+        Engine::GameObject::Destroy(&gameObject());
+        return;
     }
-    Data->keys -= amount;
-    return true;
+    Ref = this;
+}
+
+void ZelmoraManager::Start() {
+    if (Ref != this || !owned) return;
+    Engine::SceneManager::DontDestroyOnLoad(&gameObject());
+    // The frame loop runs at 60 frames a second and on while the window is in the background.
+    topBar = Engine::HandleOf(TopBar::Build());
+    if (ModernTransitionPanel* panel = ModernTransitionPanel::Build()) {
+        Engine::Handle<ModernTransitionPanel> handle = Engine::HandleOf(panel);
+        Content->startTransitionAnimation = [handle](std::function<void()> onComplete) {
+            if (handle) handle->StartAnimation(std::move(onComplete));
+            else onComplete();
+        };
+        Content->reverseTransitionAnimation = [handle] {
+            if (handle) handle->ReverseAnimation();
+        };
+    }
+    if (seams.checkGdpr) seams.checkGdpr();
+    else {
+        NoteSeam("The privacy check");
+        TryToConnect().Forget();
+    }
+}
+
+void ZelmoraManager::Update() {
+    if (owned && owned->desktopNotifications) owned->desktopNotifications->Poll();
+}
+
+void ZelmoraManager::OnDestroy() {
+    if (Ref == this) Ref = nullptr;
+}
+
+// --- start-up ------------------------------------------------------------------------------------
+
+Engine::Task<bool> ZelmoraManager::CheckInternetConnection() {
+    if (seams.checkInternetConnection) co_return co_await seams.checkInternetConnection();
+    if (NetworkErrorModal::checkConnection) co_return co_await NetworkErrorModal::checkConnection();
+    co_await Engine::NextFrame();
+    co_return NetworkErrorModal::reachable;
+}
+
+Engine::Task<> ZelmoraManager::TryToConnect() {
+    const auto live = alive;
+    const bool connected = co_await CheckInternetConnection();
+    if (!*live) co_return;
+    if (connected) {
+        if (seams.initTime) seams.initTime();
+        else NoteSeam("The trusted clock");
+        Initialize().Forget();
+        co_return;
+    }
+    Engine::Log::Info("No connection; showing the network-error window");
+    co_await Content->ShowNetworkErrorModal();
+}
+
+Engine::Task<> ZelmoraManager::Initialize() {
+    const auto live = alive;
+    startupStep = 0;
+    Preloader* preloader = Preloader::Ref;
+    const auto progress = [](float value) {
+        if (Preloader::Ref) Preloader::Ref->SetProcess(value);
+    };
+    if (preloader) preloader->EnableLoadingBar();
+    startupStep = 1;
+
+    co_await Engine::Delay(kFirstStepDelay);
+    if (!*live) co_return;
+    startupStep = 2;
+
+    if (seams.initializeBaseData) seams.initializeBaseData();
+    else NoteSeam("The new-player defaults");
+    progress(30.0f);
+    startupStep = 3;
+
+    co_await SystemNotification->Initialize();
+    if (!*live) co_return;
+    startupStep = 4;
+
+    const bool signedIn = co_await GameServices->Initialize();
+    if (!*live) co_return;
+    if (!signedIn) {
+        // A device with game services whose sign-in failed stops here, as the loading bar shows;
+        // a device without any goes on, and the ranking screens say they cannot be used.
+        if (GameServices->IsAvailable()) co_return;
+        gameServicesUnavailable = true;
+        Engine::Log::Warning("Game services are not available; leaderboards and achievements are off for this run");
+    }
+    startupStep = 5;
+
+    progress(60.0f);
+    bool loaded = true;
+    if (seams.initializeData) loaded = co_await seams.initializeData();
+    else {
+        NoteSeam("The profile load");
+        co_await Engine::NextFrame();
+    }
+    if (!*live || !loaded) co_return;
+    startupStep = 6;
+
+    progress(80.0f);
+    if (seams.initializeConsent) co_await seams.initializeConsent();
+    else NoteSeam("The consent form");
+    if (!*live) co_return;
+    startupStep = 7;
+    if (seams.setConsentToAdsSdk) seams.setConsentToAdsSdk();
+    startupStep = 8;
+
+    const bool storeReady = co_await Monetization->Initialize();
+    if (!*live) co_return;
+    if (!storeReady) {
+        // Without a store the game is still playable: go on, and let the top bar show that
+        // purchases cannot be made this run, rather than leaving the player on the loading bar.
+        storeUnavailable = true;
+        Engine::Log::Warning("The store is not available; purchases are off for this run");
+    }
+    startupStep = 9;
+
+    progress(100.0f);
+    startupStep = 10;
+    if (seams.initializeTimers) seams.initializeTimers();
+    else NoteSeam("The timers and the daily reset");
+    startupStep = 11;
+    UINotification->Initialize();
+    startupStep = 12;
+    Localization->UpdateCachedTexts();
+    startupStep = 13;
+    const std::string name = GameServices->GetPlayerName();
+    Data->playerName = name.empty() ? kFallbackPlayerName : name;
+    startupStep = 14;
+    Audio->Initialize();
+    startupStep = 15;
+    SystemNotification->ScheduleNotification(SystemNotificationType::Inactivity24,
+                                             SystemNotification->AdjustTime(kInactivity24Seconds));
+    SystemNotification->ScheduleNotification(SystemNotificationType::Inactivity72,
+                                             SystemNotification->AdjustTime(kInactivity72Seconds));
+    startupStep = 16;
+    ValidateAchievements();
+    startupStep = 17;
+
+    Engine::Tween menuDelay = Engine::Tween::DelayedCall(kMenuDelay, [this, live] {
+        if (!*live) return;
+        Scene->LoadScene(SceneType::ZE_Menu);
+        if (topBar) {
+            topBar->SetStoreAvailable(!storeUnavailable);
+            topBar->SetActive(true);
+            topBar->Fade(true, false);
+        }
+        Audio->FadeMusicMenu(true);
+        startupStep = 19;
+    });
+    startupStep = 18;
+    co_await menuDelay.WaitForCompletion();
+}
+
+// --- wallet --------------------------------------------------------------------------------------
+
+void ZelmoraManager::ReportAchievement(AchievementType type, int amount) {
+    if (Mission) Mission->ReportAchievement(type, amount);
+}
+
+void ZelmoraManager::AddZelmorasBasic(int value) {
+    const int old = Data->zelmorasBasic;
+    AnimateNumberBasic(old, old + value);
+    Data->zelmorasBasic = old + value;
+    TopBar::ZelmorasBasicChanged.Invoke();
+    ReportAchievement(AchievementType::Coin_Magnet, value);
+}
+
+void ZelmoraManager::RemoveZelmorasBasic(int value) {
+    const int old = Data->zelmorasBasic;
+    AnimateNumberBasic(old, old - value);
+    Data->zelmorasBasic = old - value;
+    TopBar::ZelmorasBasicChanged.Invoke();
+}
+
+void ZelmoraManager::AddZelmorasPremium(int value) {
+    const int old = Data->zelmorasPremium;
+    AnimateNumberPremium(old, old + value);
+    Data->zelmorasPremium = old + value;
+    TopBar::ZelmorasPremiumChanged.Invoke();
+}
+
+void ZelmoraManager::RemoveZelmorasPremium(int value) {
+    const int old = Data->zelmorasPremium;
+    AnimateNumberPremium(old, old - value);
+    ReportAchievement(AchievementType::Gem_Spender, value);
+    Data->zelmorasPremium = old - value;
+    TopBar::ZelmorasPremiumChanged.Invoke();
+}
+
+namespace {
+// Counts a top-bar label from one balance to the next; a new count does not stop one running, so
+// the label shows whichever updated last.
+void AnimateNumber(Engine::Handle<TopBar> bar, int oldValue, int newValue, void (TopBar::*show)(int)) {
+    if (!bar) return;
+    Engine::Tween::Value<float>(static_cast<float>(oldValue), static_cast<float>(newValue), TopBar::kCountSeconds,
+                                [bar, show](float v) {
+                                    if (bar) (bar.Get()->*show)(static_cast<int>(std::floor(v)));
+                                })
+        .SetEase(Engine::Ease::Linear)
+        .SetTarget(*bar.Get());
+}
+}  // namespace
+
+void ZelmoraManager::AnimateNumberBasic(int oldValue, int newValue) {
+    AnimateNumber(topBar, oldValue, newValue, &TopBar::UpdateAnimBasic);
+}
+
+void ZelmoraManager::AnimateNumberPremium(int oldValue, int newValue) {
+    AnimateNumber(topBar, oldValue, newValue, &TopBar::UpdateAnimPremium);
+}
+
+void ZelmoraManager::AddKeys(int value) { Data->keys += value; }
+void ZelmoraManager::RemoveKeys(int value) { Data->keys -= value; }
+
+// --- unlocks -------------------------------------------------------------------------------------
+
+void ZelmoraManager::AddWorm(const std::string& id) {
+    if (IsWormUnlocked(id)) return;
+    Data->unlockedWorms.push_back(id);
+    ReportAchievement(AchievementType::Collector, 1);
+}
+
+void ZelmoraManager::AddFood(const std::string& id) {
+    if (IsFoodUnlocked(id)) return;
+    Data->unlockedFood.push_back(id);
+    ReportAchievement(AchievementType::Food_Stylist, 1);
+}
+
+void ZelmoraManager::AddBackground(const std::string& id) {
+    if (IsBackgroundUnlocked(id)) return;
+    Data->unlockedBackgrounds.push_back(id);
+    ReportAchievement(AchievementType::Map_Skinner, 1);
+}
+
+bool ZelmoraManager::IsWormUnlocked(std::string_view id) const { return Contains(Data->unlockedWorms, id); }
+bool ZelmoraManager::IsFoodUnlocked(std::string_view id) const { return Contains(Data->unlockedFood, id); }
+bool ZelmoraManager::IsBackgroundUnlocked(std::string_view id) const {
+    return Contains(Data->unlockedBackgrounds, id);
+}
+bool ZelmoraManager::IsWormSelected(int index) const { return index == Data->selectedWorm; }
+bool ZelmoraManager::IsFoodSelected(int index) const { return index == Data->selectedFood; }
+bool ZelmoraManager::IsBackgroundSelected(int index) const { return index == Data->selectedBackground; }
+
+int ZelmoraManager::GetRandomLockedWormSkin() const {
+    std::vector<int> candidates;
+    // The starting worm (index 0) and the special worms are never given away.
+    for (size_t i = 1; i < gameConfig.allWorms.size(); ++i) {
+        const WormConfig& worm = gameConfig.allWorms[i];
+        if (worm.rarity != RarityEnum::Special && !IsWormUnlocked(worm.pseudoID)) candidates.push_back(static_cast<int>(i));
+    }
+    if (candidates.empty()) {
+        Engine::Log::Warning("Všetky skiny sú už odomknuté.");
+        return -1;
+    }
+    return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+int ZelmoraManager::GetRandomLockedFoodSkin() const {
+    std::vector<int> candidates;
+    for (size_t i = 0; i < gameConfig.allFoods.size(); ++i)
+        if (!IsFoodUnlocked(gameConfig.allFoods[i].pseudoID)) candidates.push_back(static_cast<int>(i));
+    if (candidates.empty()) {
+        Engine::Log::Warning("Všetky skiny sú už odomknuté.");
+        return -1;
+    }
+    return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+}
+
+std::optional<WormConfig> ZelmoraManager::UnlockRandomWorm() {
+    const int i = GetRandomLockedWormSkin();
+    if (i < 0) {
+        Engine::Log::Warning("Nie je čo odomknúť.");
+        return std::nullopt;
+    }
+    const WormConfig& worm = gameConfig.allWorms[static_cast<size_t>(i)];
+    Data->unlockedWorms.push_back(worm.pseudoID);
+    ReportAchievement(AchievementType::Collector, 1);
+    return worm;
+}
+
+std::optional<FoodConfig> ZelmoraManager::UnlockRandomFood() {
+    const int i = GetRandomLockedFoodSkin();
+    if (i < 0) {
+        Engine::Log::Warning("Nie je čo odomknúť.");
+        return std::nullopt;
+    }
+    const FoodConfig& food = gameConfig.allFoods[static_cast<size_t>(i)];
+    Data->unlockedFood.push_back(food.pseudoID);
+    ReportAchievement(AchievementType::Food_Stylist, 1);
+    return food;
+}
+
+bool ZelmoraManager::WormsSoldOut() const {
+    return Data->unlockedWorms.size() + gameConfig.specialWorms.size() >= gameConfig.allWorms.size();
+}
+
+bool ZelmoraManager::IsFoodSoldOut() const { return Data->unlockedFood.size() == gameConfig.allFoods.size(); }
+
+void ZelmoraManager::GenerateWormDiscount() {
+    const int i = GetRandomLockedWormSkin();
+    if (i < 0) {
+        Engine::Log::Warning("Nie je čo odomknúť.");
+        return;
+    }
+    Data->wormDiscountIndex = i;
+}
+
+void ZelmoraManager::SaveGame(bool synchronize) {
+    // SEAM: the data manager's save; until it lands the profile stays in memory.
+    static bool noted = false;
+    if (!std::exchange(noted, true)) Engine::Log::Info("Saving is not available yet; SaveGame({}) does nothing", synchronize);
+}
+
+void ZelmoraManager::ClearFinishedSequences() {
+    std::erase_if(runningNotificationSequences, [](const Engine::Sequence& s) { return !s.IsActive(); });
+}
+
+void ZelmoraManager::ValidateAchievements() {
+    if (seams.validateAchievements) seams.validateAchievements();
+    else NoteSeam("The collection achievements");
 }
 
 }  // namespace Zelmora::Game

@@ -1,27 +1,46 @@
 // The hub: the one object that lives for the whole run and holds the game's services. Every part
 // of the game reaches them through ZelmoraManager::Ref (the catalogue as gameConfig, the live
-// profile as Data, sound as Audio...). Tools and tests create one with Create and a catalogue;
-// the start-up sequence of the full game comes later.
+// profile as Data, sound as Audio, scene loads as Scene...). It also owns the wallet: every coin,
+// gem, key and unlock goes through its operations, which keep the top bar's counters in step.
 //
-// Several services are not built yet. They are reached through small stand-ins below, each
-// marked as such: they log the first call of each operation and do nothing (or answer the
-// neutral value), so the match runs today and the later work replaces the stand-in behind the
-// same call.
+// In the game the hub sits on an object of the first scene (ZE_Preloader): its Awake claims Ref
+// (a second hub arriving with a reloaded first scene removes itself), its Start keeps it across
+// scene loads and begins the privacy check, and TryToConnect and Initialize take the player from
+// the loading bar to the menu. Tools and tests make a bare hub with Create and a catalogue.
+//
+// Services that are not built yet are reached through the stand-ins and seams below, each marked
+// as such: stand-ins log the first call of each operation and do nothing (or answer the neutral
+// value); seams are plain functions the owning work points at its own code.
 #pragma once
 
+#include "engine/core/Handle.h"
+#include "engine/scene/Component.h"
+#include "engine/task/Task.h"
+#include "engine/tween/Sequence.h"
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/MonetizationManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Enums.h"
+#include "game/Scripts/Managers/SceneController.h"
+#include "game/Scripts/Managers/SystemNotificationManager.h"
+#include "game/Scripts/Panels/TopBar.h"
 
-#include <array>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+namespace Zelmora::Engine {
+class GameServices;
+class LocalNotifications;
+}  // namespace Zelmora::Engine
 
 namespace Zelmora::Game {
 
@@ -41,13 +60,6 @@ public:
     void AddExperience(int experience);
 };
 
-// STAND-IN: the menu's currency bar.
-class TopBarService : public ServiceStandIn {
-public:
-    void SetActive(bool value);
-    void Fade(bool fadeIn, bool instant);
-};
-
 // STAND-IN: daily missions and achievements.
 class MissionService : public ServiceStandIn {
 public:
@@ -55,9 +67,27 @@ public:
     void ReportAchievement(AchievementType type, int amount);
 };
 
-class ZelmoraManager {
+// STAND-IN: attention badges.
+class UINotificationService : public ServiceStandIn {
+public:
+    void Initialize();
+};
+
+class ZelmoraManager : public Engine::Component {
 public:
     static inline ZelmoraManager* Ref = nullptr;
+    // Badge pop animations still running (filled by the badges, pruned by ClearFinishedSequences).
+    static inline std::vector<Engine::Sequence> runningNotificationSequences;
+
+    // Seconds of game time between the loading bar appearing and the first step.
+    static constexpr float kFirstStepDelay = 1.0f;
+    // Seconds between 100 % and the menu.
+    static constexpr float kMenuDelay = 0.5f;
+    // The two inactivity reminders, a day and three days ahead.
+    static constexpr double kInactivity24Seconds = 86400.0;
+    static constexpr double kInactivity72Seconds = 259200.0;
+    // The name the profile shows when nobody is signed in to the game services.
+    static constexpr const char* kFallbackPlayerName = "Player";
 
     GameConfig gameConfig;
     DataManager* Data = nullptr;
@@ -66,21 +96,112 @@ public:
     LevelService* Level = nullptr;
     MonetizationManager* Monetization = nullptr;
     LocalizationManager* Localization = nullptr;
-    TopBarService* topBar = nullptr;
+    GameServicesManager* GameServices = nullptr;
+    SystemNotificationManager* SystemNotification = nullptr;
+    SceneController* Scene = nullptr;
+    UINotificationService* UINotification = nullptr;
     MissionService* Mission = nullptr;
+    // The currency bar; null in a bare hub (the wallet then changes the profile only).
+    Engine::Handle<TopBar> topBar;
 
-    // A hub with this catalogue and a new-player profile, installed as Ref (replacing any
-    // earlier one made this way).
+    // SEAMS of the services still to come. Each is called at its place in the start-up; unset,
+    // the step goes on as if it had succeeded (and says so once in the log).
+    struct Seams {
+        // The privacy check: calls TryToConnect at once when consent is stored, or shows the
+        // consent window whose accept button does.
+        std::function<void()> checkGdpr;
+        // The connectivity check; unset, the network-error window's reachability flag answers.
+        std::function<Engine::Task<bool>()> checkInternetConnection;
+        // The trusted clock, started without waiting once connected.
+        std::function<void()> initTime;
+        // New-player defaults, the profile load with its cloud sync, the timers and daily reset.
+        std::function<void()> initializeBaseData;
+        std::function<Engine::Task<bool>()> initializeData;
+        std::function<void()> initializeTimers;
+        // The consent SDK's flow and its hand-over to the ads SDK.
+        std::function<Engine::Task<bool>()> initializeConsent;
+        std::function<void()> setConsentToAdsSdk;
+        // The collection achievements.
+        std::function<void()> validateAchievements;
+    };
+    Seams seams;
+
+    // Which platform services the start-up had to go on without; the top bar says so.
+    bool storeUnavailable = false;
+    bool gameServicesUnavailable = false;
+
+    ZelmoraManager();
+    ~ZelmoraManager() override;
+
+    // A bare hub with this catalogue, a new-player profile and test doubles for the platform
+    // services, installed as Ref (replacing any earlier one made this way). No scene object.
     static ZelmoraManager& Create(GameConfig config);
     // Forgets the hub made by Create.
     static void Destroy();
 
-    // Wallet: removes keys when the profile holds enough; false otherwise.
-    bool RemoveKeys(int amount);
+    // The game's hub: the desktop platform services in the player's folder. Called by the first
+    // scene on the hub's object right after AddComponent, before it wakes.
+    void Wire(GameConfig config);
+    // The same with chosen platform services (tests pass doubles); the hub keeps them.
+    void Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
+              std::unique_ptr<Engine::LocalNotifications> notifications);
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+    // Checks the connection, then starts the trusted clock and Initialize, or shows the
+    // network-error window.
+    Engine::Task<> TryToConnect();
+    // The start-up sequence from the loading bar to the menu. A later call starts again.
+    Engine::Task<> Initialize();
+    // Where the last start-up run stands: the number of the step it finished last (0 before the
+    // first, 19 when the menu was asked for).
+    int startupStep = 0;
+
+    // Wallet.
+    void AddZelmorasBasic(int value);
+    void RemoveZelmorasBasic(int value);
+    void AddZelmorasPremium(int value);
+    void RemoveZelmorasPremium(int value);
+    void AnimateNumberBasic(int oldValue, int newValue);
+    void AnimateNumberPremium(int oldValue, int newValue);
+    void AddKeys(int value);
+    void RemoveKeys(int value);
+
+    // Unlocks.
+    void AddWorm(const std::string& id);
+    void AddFood(const std::string& id);
+    void AddBackground(const std::string& id);
+    bool IsWormUnlocked(std::string_view id) const;
+    bool IsFoodUnlocked(std::string_view id) const;
+    bool IsBackgroundUnlocked(std::string_view id) const;
+    bool IsWormSelected(int index) const;
+    bool IsFoodSelected(int index) const;
+    bool IsBackgroundSelected(int index) const;
+    int GetRandomLockedWormSkin() const;
+    std::optional<WormConfig> UnlockRandomWorm();
+    int GetRandomLockedFoodSkin() const;
+    std::optional<FoodConfig> UnlockRandomFood();
+    bool WormsSoldOut() const;
+    bool IsFoodSoldOut() const;
+    void GenerateWormDiscount();
+    void SaveGame(bool synchronize);
+    static void ClearFinishedSequences();
+
+    // The collection achievements (Collector, Food_Stylist, Map_Skinner) against the profile.
+    void ValidateAchievements();
 
 private:
     struct Services;
+    void Adopt(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
+               std::unique_ptr<Engine::LocalNotifications> notifications);
+    void ReportAchievement(AchievementType type, int amount);
+    Engine::Task<bool> CheckInternetConnection();
+
     std::unique_ptr<Services> owned;
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Zelmora::Game

@@ -1,0 +1,74 @@
+// The currency bar at the top of every menu screen: coins and gems with buttons to buy more, the
+// key counter while the mode selection is open, and the settings button. It lives with the hub
+// on a canvas of its own that survives scene loads; the hub builds it and reaches it as topBar.
+// The wallet counts its labels from one balance to the next (UpdateAnimBasic/Premium) and raises
+// the two balance events every screen with prices listens to. A match fades it out and switches
+// it off; the way back to the menu switches it on again.
+#pragma once
+
+#include "engine/core/Event.h"
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Zelmora::Engine {
+class Button;
+class CanvasGroup;
+class UIText;
+}  // namespace Zelmora::Engine
+
+namespace Zelmora::Game {
+
+class TopBar : public Engine::Component {
+public:
+    static constexpr const char* kCanvasName = "TopBarCanvas";
+    static constexpr int kCanvasSortingOrder = 50;
+    static constexpr float kFadeSeconds = 0.3f;
+    static constexpr float kKeyFadeSeconds = 0.2f;
+    // How long the wallet's counting animation runs.
+    static constexpr float kCountSeconds = 0.45f;
+    // The shop's sections the buy-more buttons ask for.
+    static constexpr int kOffersSection = 0;
+    static constexpr int kCoinsSection = 2;
+    static constexpr int kGemsSection = 3;
+
+    // Raised by the wallet after every coin and gem change.
+    static inline Engine::Event<> ZelmorasBasicChanged;
+    static inline Engine::Event<> ZelmorasPremiumChanged;
+    // SEAM: the shop screen's wanted section and its request event, until the shop lands.
+    static inline int requestedShopSection = kOffersSection;
+    static inline Engine::Event<int> ShopSectionRequested;
+
+    Engine::CanvasGroup* canvasGroup = nullptr;
+    Engine::UIText* zelmorasBasicValue = nullptr;
+    Engine::UIText* zelmorasPremiumValue = nullptr;
+    Engine::UIText* keyValue = nullptr;
+    Engine::CanvasGroup* keyGroup = nullptr;
+    Engine::Button* buyMoreGemsButton = nullptr;
+    bool forceDisable = false;
+
+    // The bar on its own persistent canvas, switched off until the start-up shows it.
+    static TopBar* Build();
+
+    void OpenSettings();
+    void SetActive(bool active);
+    void UpdateTexts();
+    void UpdateAnimBasic(int value);
+    void UpdateAnimPremium(int value);
+    void UpdateKeys();
+    void Fade(bool visible, bool disable);
+    void BuyMoreCoins();
+    void BuyMoreGems();
+    void BuyMoreKeys();
+    void ShowKeyPanel();
+    void HideKeyPanel();
+    // Without a store gems cannot be bought: the gems' buy-more button greys out and stops
+    // taking taps, so the player sees it rather than meeting an empty shop.
+    void SetStoreAvailable(bool available);
+
+private:
+    void OpenShop(int section);
+    Engine::Tween fade;
+    Engine::Tween keyFade;
+};
+
+}  // namespace Zelmora::Game

@@ -1,0 +1,109 @@
+#include "game/Scripts/Scenes/ScreenLook.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISprites.h"
+#include "engine/ui/UIText.h"
+#include "framework/Scripts/Modals/WindowLook.h"
+#include "game/Scripts/Animations/LogoAnimation.h"
+#include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Configs/GameConfig.h"
+
+#include <cmath>
+#include <string>
+
+namespace Zelmora::Game {
+
+using Engine::Color;
+using Engine::RectTransform;
+
+Engine::Canvas* ScreenLook::MakeCanvas(std::string_view name) {
+    Engine::Canvas* canvas = Engine::Canvas::Create(name, {1920.0f, 1080.0f}, 0.5f);
+    if (!Engine::EventSystem::current) {
+        Engine::EventSystem* events = Engine::EventSystem::Create();
+        Engine::SceneManager::DontDestroyOnLoad(&events->gameObject());
+    }
+    return canvas;
+}
+
+void ScreenLook::Backdrop(Engine::Transform& canvas) {
+    RectTransform* back = RectTransform::Create("Backdrop", &canvas);
+    back->Stretch();
+    auto* base = back->gameObject().AddComponent<Engine::UIImage>();
+    base->color = Color::Hex(0x141B5C);
+    base->raycastTarget = false;
+    // A lighter pool in the middle and scattered coloured lights, like food glowing in the dark.
+    RectTransform* pool = RectTransform::Create("Glow", &back->transform());
+    pool->Place({0.5f, 0.5f}, {0.0f, 40.0f}, {1900.0f, 1900.0f});
+    auto* glow = pool->gameObject().AddComponent<Engine::UIImage>();
+    glow->SetSprite(Engine::UISprites::kCircle);
+    glow->color = Color::Hex(0x2B3BA8, 0.55f);
+    glow->raycastTarget = false;
+    struct Light {
+        glm::vec2 anchor;
+        float size;
+        uint32_t rgb;
+    };
+    const Light lights[] = {{{0.08f, 0.22f}, 60.0f, 0xFF5A5F}, {{0.17f, 0.72f}, 38.0f, 0xFFC83A},
+                            {{0.30f, 0.12f}, 44.0f, 0x3DD15F}, {{0.72f, 0.16f}, 54.0f, 0x38A8FF},
+                            {{0.86f, 0.70f}, 40.0f, 0xA66BFF}, {{0.93f, 0.30f}, 34.0f, 0xFFC83A},
+                            {{0.60f, 0.86f}, 30.0f, 0x3DD15F}, {{0.40f, 0.80f}, 26.0f, 0xFF5A5F}};
+    int i = 0;
+    for (const Light& light : lights) {
+        RectTransform* halo = RectTransform::Create("Light" + std::to_string(i++), &back->transform());
+        halo->Place(light.anchor, {0.0f, 0.0f}, glm::vec2(light.size * 2.6f));
+        auto* haloImage = halo->gameObject().AddComponent<Engine::UIImage>();
+        haloImage->SetSprite(Engine::UISprites::kCircle);
+        haloImage->color = Color::Hex(light.rgb, 0.16f);
+        haloImage->raycastTarget = false;
+        RectTransform* dot = RectTransform::Create("Dot", &halo->transform());
+        dot->Place({0.5f, 0.5f}, {0.0f, 0.0f}, glm::vec2(light.size));
+        auto* dotImage = dot->gameObject().AddComponent<Engine::UIImage>();
+        dotImage->SetSprite(Engine::UISprites::kCircle);
+        dotImage->color = Color::Hex(light.rgb, 0.85f);
+        dotImage->raycastTarget = false;
+    }
+}
+
+Engine::UIText* ScreenLook::Title(Engine::Transform& parent, float y, float fontSize) {
+    RectTransform* holder = RectTransform::Create("Title", &parent);
+    holder->Place({0.5f, 0.5f}, {0.0f, y}, {1400.0f, fontSize * 1.4f});
+    holder->gameObject().AddComponent<LogoAnimation>();
+    Engine::UIText* title = WindowLook::Label(holder->transform(), "Label", "<b>SQUIRMIX</b>", fontSize, {0.0f, 0.0f},
+                                              {1400.0f, fontSize * 1.4f}, Color::Hex(0xFFD23F));
+    title->autoSize = false;
+    return title;
+}
+
+RectTransform* ScreenLook::Worm(Engine::Transform& parent, const GameConfig& config, int skin, float y, int segments) {
+    RectTransform* worm = RectTransform::Create("Worm", &parent);
+    worm->Place({0.5f, 0.5f}, {0.0f, y}, {1000.0f, 200.0f});
+    if (config.allWorms.empty()) return worm;
+    const int bodies = std::max(1, ArtNames::WormBodyCount(config, skin));
+    const float spacing = 62.0f;
+    const float start = -0.5f * spacing * static_cast<float>(segments);
+    // The tail first, so each segment nearer the head draws over the one behind it.
+    for (int i = segments - 1; i >= 0; --i) {
+        const float x = start + spacing * static_cast<float>(segments - 1 - i);
+        const float wave = std::sin(static_cast<float>(i) * 0.55f) * 34.0f;
+        RectTransform* part = RectTransform::Create("Segment" + std::to_string(i), &worm->transform());
+        part->Place({0.5f, 0.5f}, {x, wave}, glm::vec2(110.0f - static_cast<float>(i) * 1.5f));
+        auto* image = part->gameObject().AddComponent<Engine::UIImage>();
+        image->SetSprite(ArtNames::WormBody(config, skin, i % bodies, ArtDetail::Screen));
+        image->raycastTarget = false;
+    }
+    RectTransform* head = RectTransform::Create("Head", &worm->transform());
+    head->Place({0.5f, 0.5f}, {start + spacing * static_cast<float>(segments) + 10.0f, 0.0f}, {150.0f, 150.0f});
+    auto* headImage = head->gameObject().AddComponent<Engine::UIImage>();
+    headImage->SetSprite(ArtNames::WormHead(config, skin, ArtDetail::Screen));
+    headImage->preserveAspect = true;
+    headImage->raycastTarget = false;
+    head->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
+    return worm;
+}
+
+}  // namespace Zelmora::Game

@@ -1,0 +1,33 @@
+// The pieces the game's own screens share (loading screen, menu, the screens still to come): a
+// canvas named after the screen, a deep-blue backdrop scattered with soft glowing food, the
+// game's title and a worm drawn from the selected skin. Scene builders call these; the names they
+// give are the paths flows and tests tap.
+#pragma once
+
+#include <string_view>
+
+namespace Zelmora::Engine {
+class Canvas;
+class RectTransform;
+class Transform;
+class UIText;
+}  // namespace Zelmora::Engine
+
+namespace Zelmora::Game {
+
+struct GameConfig;
+
+class ScreenLook {
+public:
+    // A canvas at the game's reference resolution, with the event system when there is none.
+    static Engine::Canvas* MakeCanvas(std::string_view name);
+    // Stretched over the canvas: the backdrop and its scattered lights.
+    static void Backdrop(Engine::Transform& canvas);
+    // The bobbing title "SQUIRMIX" centred at height y above the middle.
+    static Engine::UIText* Title(Engine::Transform& parent, float y, float fontSize);
+    // A worm of the catalogue's skin (head and body segments on a gentle wave) centred at y.
+    static Engine::RectTransform* Worm(Engine::Transform& parent, const GameConfig& config, int skin, float y,
+                                       int segments);
+};
+
+}  // namespace Zelmora::Game

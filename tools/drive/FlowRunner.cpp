@@ -1,0 +1,197 @@
+#include "FlowRunner.h"
+
+#include "engine/app/Application.h"
+#include "engine/core/Input.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UIText.h"
+#include "framework/Scripts/Modals/NetworkErrorModal.h"
+
+#include <fmt/format.h>
+
+#include <cctype>
+#include <cmath>
+#include <map>
+#include <ostream>
+
+namespace Zelmora::Tools {
+
+using nlohmann::json;
+
+namespace {
+std::string Describe(const json& step) {
+    std::string text = step.dump();
+    return text.size() > 110 ? text.substr(0, 107) + "..." : text;
+}
+
+std::optional<Engine::Key> ParseKey(std::string name) {
+    if (name.size() == 1) return static_cast<Engine::Key>(std::tolower(static_cast<unsigned char>(name[0])));
+    static const std::map<std::string, Engine::Key> named = {
+        {"Space", Engine::Key::Space},   {"Return", Engine::Key::Return}, {"Escape", Engine::Key::Escape},
+        {"Tab", Engine::Key::Tab},       {"Left", Engine::Key::Left},     {"Right", Engine::Key::Right},
+        {"Up", Engine::Key::Up},         {"Down", Engine::Key::Down},     {"Backspace", Engine::Key::Backspace},
+        {"LeftShift", Engine::Key::LeftShift}};
+    if (auto it = named.find(name); it != named.end()) return it->second;
+    if (name.size() >= 2 && name[0] == 'F') {
+        const int n = std::atoi(name.c_str() + 1);
+        if (n >= 1 && n <= 12) return static_cast<Engine::Key>(static_cast<int32_t>(Engine::Key::F1) + n - 1);
+    }
+    return std::nullopt;
+}
+
+std::optional<Engine::TouchPhase> ParsePhase(const std::string& name) {
+    static const std::map<std::string, Engine::TouchPhase> phases = {{"began", Engine::TouchPhase::Began},
+                                                                     {"moved", Engine::TouchPhase::Moved},
+                                                                     {"stationary", Engine::TouchPhase::Stationary},
+                                                                     {"ended", Engine::TouchPhase::Ended},
+                                                                     {"canceled", Engine::TouchPhase::Canceled}};
+    std::string lower;
+    for (char c : name) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (auto it = phases.find(lower); it != phases.end()) return it->second;
+    return std::nullopt;
+}
+}  // namespace
+
+bool FlowRunner::Run(const json& script) {
+    if (!script.is_object() || !script.contains("steps") || !script["steps"].is_array()) {
+        out << "FAIL  the script is not an object with a \"steps\" array\n";
+        return false;
+    }
+    const json& steps = script["steps"];
+    for (size_t i = 0; i < steps.size(); ++i) {
+        const Outcome outcome = RunStep(steps[i]);
+        out << fmt::format("{}  step {}: {}{}\n", outcome.ok ? "ok  " : "FAIL", i + 1, Describe(steps[i]),
+                           outcome.detail.empty() ? "" : " -- " + outcome.detail);
+        if (!outcome.ok) {
+            for (size_t j = i + 1; j < steps.size(); ++j)
+                out << fmt::format("skip  step {}: {}\n", j + 1, Describe(steps[j]));
+            return false;
+        }
+    }
+    return true;
+}
+
+FlowRunner::Outcome FlowRunner::RunStep(const json& step) {
+    if (!step.is_object() || step.empty()) return {false, "a step is an object naming one action"};
+    const float within = step.value("within", kDefaultWithin);
+    try {
+        if (step.contains("wait")) return Wait(step["wait"].get<float>());
+        if (step.contains("tap")) {
+            const std::string path = step["tap"].get<std::string>();
+            const bool tapped = driver.Tap(path);
+            driver.RunFrames(1);
+            return {tapped, tapped ? "" : "nothing to tap there, or it is covered"};
+        }
+        if (step.contains("key")) return PressKey(step["key"].get<std::string>());
+        if (step.contains("touch")) return Touch(step["touch"]);
+        if (step.contains("network")) {
+            Game::NetworkErrorModal::reachable = step["network"].get<bool>();
+            return {true, Game::NetworkErrorModal::reachable ? "reachable" : "unreachable"};
+        }
+        if (step.contains("screenshot")) {
+            std::filesystem::path file = step["screenshot"].get<std::string>();
+            if (file.is_relative()) file = shotsDir / file;
+            if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path());
+            const bool written = driver.Screenshot(file);
+            return {written, file.string()};
+        }
+        if (step.contains("expectShown")) return ExpectShown(step["expectShown"].get<std::string>(), true, within);
+        if (step.contains("expectHidden")) return ExpectShown(step["expectHidden"].get<std::string>(), false, within);
+        if (step.contains("expectText")) return ExpectText(step, within);
+        if (step.contains("expectTexts"))
+            return ExpectTexts(step["expectTexts"].get<std::string>(), step.value("sequence", json::array()), within);
+    } catch (const json::exception& e) {
+        return {false, fmt::format("malformed step: {}", e.what())};
+    }
+    return {false, "unknown step"};
+}
+
+int FlowRunner::FramesFor(float seconds) const {
+    return std::max(0, static_cast<int>(std::ceil(seconds / Engine::Application::kHeadlessFrameTime - 1e-4f)));
+}
+
+FlowRunner::Outcome FlowRunner::Wait(float seconds) {
+    driver.RunFrames(FramesFor(seconds));
+    return {true, ""};
+}
+
+FlowRunner::Outcome FlowRunner::PressKey(const std::string& name) {
+    const auto key = ParseKey(name);
+    if (!key) return {false, fmt::format("no key is named \"{}\"", name)};
+    driver.PressKey(*key);
+    return {true, ""};
+}
+
+FlowRunner::Outcome FlowRunner::Touch(const json& touch) {
+    const auto phase = ParsePhase(touch.value("phase", "began"));
+    if (!phase) return {false, "phase is one of began, moved, stationary, ended, canceled"};
+    driver.Touch(touch.value("finger", 0), {touch.at("x").get<float>(), touch.at("y").get<float>()}, *phase);
+    driver.RunFrames(1);
+    return {true, ""};
+}
+
+bool FlowRunner::IsShown(const std::string& path) const {
+    Engine::GameObject* object = driver.Find(path);
+    if (!object || !object->activeInHierarchy()) return false;
+    for (Engine::Transform* t = &object->transform(); t; t = t->GetParent())
+        if (auto* group = t->gameObject().GetComponent<Engine::CanvasGroup>(); group && group->alpha <= 0.01f) return false;
+    return true;
+}
+
+std::optional<std::string> FlowRunner::TextAt(const std::string& path) const {
+    Engine::GameObject* object = driver.Find(path);
+    if (!object) return std::nullopt;
+    Engine::UIText* label = object->GetComponent<Engine::UIText>();
+    if (!label) label = object->GetComponentInChildren<Engine::UIText>(true);
+    if (!label) return std::nullopt;
+    return label->text();
+}
+
+FlowRunner::Outcome FlowRunner::ExpectShown(const std::string& path, bool shown, float within) {
+    const int frames = FramesFor(within);
+    for (int i = 0;; ++i) {
+        if (IsShown(path) == shown) return {true, fmt::format("after {:.2f} s", i * Engine::Application::kHeadlessFrameTime)};
+        if (i >= frames) break;
+        driver.RunFrames(1);
+    }
+    return {false, fmt::format("still {} after {} s", shown ? "not shown" : "shown", within)};
+}
+
+FlowRunner::Outcome FlowRunner::ExpectText(const json& step, float within) {
+    const std::string path = step["expectText"].get<std::string>();
+    const bool exact = step.contains("equals");
+    const std::string wanted = exact ? step["equals"].get<std::string>() : step.value("contains", "");
+    const int frames = FramesFor(within);
+    std::optional<std::string> last;
+    for (int i = 0;; ++i) {
+        last = TextAt(path);
+        if (last && IsShown(path) && (exact ? *last == wanted : last->find(wanted) != std::string::npos))
+            return {true, fmt::format("\"{}\" after {:.2f} s", *last, i * Engine::Application::kHeadlessFrameTime)};
+        if (i >= frames) break;
+        driver.RunFrames(1);
+    }
+    return {false, last ? fmt::format("reads \"{}\"{}", *last, IsShown(path) ? "" : " and is not shown")
+                        : std::string("no label there")};
+}
+
+FlowRunner::Outcome FlowRunner::ExpectTexts(const std::string& path, const json& sequence, float within) {
+    if (!sequence.is_array() || sequence.empty()) return {false, "\"sequence\" lists the texts in order"};
+    const int frames = FramesFor(within);
+    size_t next = 0;
+    std::vector<std::string> seen;
+    for (int i = 0;; ++i) {
+        if (const auto text = TextAt(path); text && IsShown(path)) {
+            if (seen.empty() || seen.back() != *text) seen.push_back(*text);
+            if (*text == sequence[next].get<std::string>() && ++next == sequence.size())
+                return {true, fmt::format("in order by {:.2f} s", i * Engine::Application::kHeadlessFrameTime)};
+        }
+        if (i >= frames) break;
+        driver.RunFrames(1);
+    }
+    std::string shown;
+    for (const std::string& s : seen) shown += (shown.empty() ? "" : ", ") + ("\"" + s + "\"");
+    return {false, fmt::format("read {} (waiting for \"{}\")", shown.empty() ? "nothing" : shown,
+                               sequence[next].get<std::string>())};
+}
+
+}  // namespace Zelmora::Tools

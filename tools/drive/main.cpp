@@ -1,0 +1,65 @@
+// squirmix-drive: runs the real game without a window and follows a scripted flow.
+//   squirmix-drive [--data DIR] [--shots DIR] SCRIPT.json
+// The player's folder is DIR (kept, so a second run starts as a returning player), or a fresh
+// temporary folder removed afterwards. Each step's outcome is printed on its own line; the exit
+// code is 0 when every step passed, 1 when one failed, 2 when the script cannot be read.
+// tests/flows/README.md describes the script format.
+#include "FlowRunner.h"
+
+#include "engine/app/HeadlessDriver.h"
+#include "engine/core/LocalPreferences.h"
+#include "engine/core/Log.h"
+#include "engine/core/Paths.h"
+#include "engine/scene/SceneManager.h"
+#include "game/Scripts/Enums.h"
+#include "game/Scripts/Scenes/GameScenes.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iostream>
+
+using namespace Zelmora;
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs Squirmix headless through a scripted flow"};
+    std::string dataDir;
+    std::string shotsDir = ".";
+    std::string scriptFile;
+    app.add_option("--data", dataDir, "The player's folder (a fresh temporary one when omitted)");
+    app.add_option("--shots", shotsDir, "Folder for screenshots named by relative paths");
+    app.add_option("script", scriptFile, "The flow, a JSON file")->required();
+    CLI11_PARSE(app, argc, argv);
+
+    std::ifstream in(scriptFile);
+    const nlohmann::json script = nlohmann::json::parse(in, nullptr, false);
+    if (!in || script.is_discarded()) {
+        std::cerr << "Cannot read the flow " << scriptFile << "\n";
+        return 2;
+    }
+    // The flow's own lines stand out; the game's warnings and errors still show on stderr.
+    Engine::Log::SetStderrLevel(Engine::LogLevel::Warning);
+    if (!dataDir.empty()) {
+        std::filesystem::create_directories(dataDir);
+        Engine::Paths::SetPlayerDir(std::filesystem::absolute(dataDir));
+        Engine::LocalPreferences::Close();
+    }
+
+    bool passed = false;
+    {
+        Engine::HeadlessDriver driver;
+        if (!driver.ok()) {
+            std::cerr << "Cannot open the application headless\n";
+            return 2;
+        }
+        Game::GameScenes::Boot();
+        Engine::SceneManager::LoadScene(Game::ToString(Game::SceneType::ZE_Preloader));
+        Tools::FlowRunner runner(driver, std::cout, shotsDir);
+        std::cout << "flow " << scriptFile << "\n";
+        passed = runner.Run(script);
+        std::cout << (passed ? "passed" : "failed") << "\n";
+    }
+    Engine::LocalPreferences::Close();
+    return passed ? 0 : 1;
+}
