@@ -1,0 +1,224 @@
+#include "tests/framework/Data/ProfileWorld.h"
+
+#include "engine/core/Log.h"
+#include "engine/platform/CurlWebRequestClient.h"
+
+#include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <thread>
+
+namespace Zelmora::Game::Testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Engine::LogCapture;
+using Engine::LogLevel;
+
+// What the loopback server's clock says: a Tuesday evening, half an hour before UTC midnight.
+const DateTime kServerTime = At(date::year{2026} / 3 / 10, 23h + 30min);
+
+// A time server on loopback for the length of a test: "/imf", "/rfc850" and "/asctime" answer
+// kServerTime in the three forms HTTP allows, "/bad" a Date that is no date, "/none" no Date.
+class TimeServer {
+public:
+    TimeServer() {
+        const auto answer = [this](const char* path, const char* date) {
+            server.Get(path, [date](const httplib::Request&, httplib::Response& res) {
+                if (date) res.set_header("Date", date);
+            });
+        };
+        answer("/imf", "Tue, 10 Mar 2026 23:30:00 GMT");
+        answer("/rfc850", "Tuesday, 10-Mar-26 23:30:00 GMT");
+        answer("/asctime", "Tue Mar 10 23:30:00 2026");
+        answer("/bad", "half past eleven");
+        answer("/none", nullptr);
+        port = server.bind_to_any_port("127.0.0.1");
+        thread = std::thread([this] { server.listen_after_bind(); });
+        while (!server.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~TimeServer() {
+        server.stop();
+        thread.join();
+    }
+    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+
+private:
+    httplib::Server server;
+    std::thread thread;
+    int port = 0;
+};
+
+// Takes connections (the system completes them) and never answers.
+class SilentServer {
+public:
+    SilentServer() {
+        fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        ::listen(fd, 8);
+        socklen_t len = sizeof addr;
+        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+        port = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { ::close(fd); }
+    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+private:
+    int fd = -1;
+    int port = 0;
+};
+
+class TrustedTimeTest : public ProfileTest {
+protected:
+    // Measures the time as the start-up does, polling the real client between frames. The bound
+    // only keeps a broken build from hanging the run; it is far above any timeout used here.
+    void RunInitTime(GameRun& run) {
+        run.network.SetWebClient(&curl);
+        auto init = run.network.InitTime();
+        for (int i = 0; i < 20000 && !init.IsCompleted(); ++i) {
+            curl.Poll();
+            std::this_thread::sleep_for(1ms);
+        }
+        ASSERT_TRUE(init.IsCompleted()) << "InitTime never finished";
+    }
+
+    TimeServer server;
+    Engine::CurlWebRequestClient curl;
+};
+
+TEST_F(TrustedTimeTest, DeviceClockTwoHoursAheadFollowsTheServer) {
+    for (const char* form : {"/imf", "/rfc850", "/asctime"}) {
+        SCOPED_TRACE(form);
+        GameRun run(catalogue, store, kServerTime + 2h);
+        run.network.SetEndpoints({server.Url(form), server.Url("/bad")});
+        run.data.InitializeBaseData();
+        run.data.lastDailyResetDateUtc = "2026-03-09";
+        RunInitTime(run);
+        EXPECT_EQ(run.network.ZelmoraTime, kServerTime);
+        EXPECT_EQ(run.network.utcDelta, 2h);
+        EXPECT_TRUE(run.network.IsTimeInitialized());
+
+        run.network.InitializeTimers();
+        EXPECT_EQ(run.data.lastDailyResetDateUtc, "2026-03-10T00:00:00.0000000Z") << "the server's day, not the device's 11th";
+        EXPECT_EQ(run.network.GetDailyTimeLeft(), 30min);
+        EXPECT_EQ(run.data.CurrentDate(), At(date::year{2026} / 3 / 10));
+
+        // The clock ticks on the device's seconds, still corrected.
+        run.deviceNow += 5s;
+        for (int i = 0; i < 61; ++i) run.network.Update(1.0f / 60.0f);
+        EXPECT_EQ(run.network.ZelmoraTime, kServerTime + 5s);
+    }
+}
+
+TEST_F(TrustedTimeTest, UnusableAnswersFallBackToTheOtherServerThenToTheDevice) {
+    struct Case {
+        const char* name;
+        std::string publicEndpoint;
+        std::string zelmoraEndpoint;
+        bool serverTime;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"malformed Date", server.Url("/bad"), server.Url("/imf"), true, "UTC time fetch failed"},
+        {"no Date", server.Url("/none"), server.Url("/imf"), true, "UTC time fetch failed"},
+        {"refused", "http://127.0.0.1:1/", server.Url("/imf"), true, "Request failed: "},
+        {"neither usable", server.Url("/bad"), server.Url("/none"), false, "UTC time fetch failed"},
+        {"no addresses", "", "", false, "Request failed: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameRun run(catalogue, store, kServerTime + 2h);
+        run.network.SetEndpoints({c.publicEndpoint, c.zelmoraEndpoint});
+        LogCapture log;
+        RunInitTime(run);
+        EXPECT_TRUE(log.Contains(c.warning, LogLevel::Warning));
+        EXPECT_EQ(run.network.ZelmoraTime, c.serverTime ? kServerTime : run.deviceNow);
+        EXPECT_EQ(run.network.utcDelta, c.serverTime ? TimeSpan(2h) : TimeSpan::zero());
+        EXPECT_EQ(log.Contains("Failed to fetch UTC time from both sources.", LogLevel::Error), !c.serverTime);
+    }
+}
+
+TEST_F(TrustedTimeTest, SilentServersCostOnlyTheirTimeouts) {
+    SilentServer silent;
+    GameRun run(catalogue, store, kServerTime + 2h);
+    run.network.SetEndpoints({silent.Url(), silent.Url()});
+    run.network.requestTimeout = 200ms;
+    LogCapture log;
+    RunInitTime(run);
+    EXPECT_EQ(run.network.ZelmoraTime, run.deviceNow) << "the device's clock once both gave up";
+    EXPECT_TRUE(log.Contains("Failed to fetch UTC time from both sources.", LogLevel::Error));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+}
+
+TEST_F(ProfileTest, EveryTimeRequestCarriesTheTimeout) {
+    GameRun run(catalogue, store, today);
+    run.network.SetEndpoints({"https://public", "https://maker"});
+    run.web.SetHanging("https://public");
+    run.web.SetDateResponse("https://maker", "Tue, 10 Mar 2026 23:30:00 GMT");
+    auto init = run.network.InitTime();
+    Frame(run);
+    run.web.ExpireHanging();
+    RunUntilDone(run, init);
+    ASSERT_EQ(run.web.Requests().size(), 2u);
+    for (const auto& r : run.web.Requests()) {
+        EXPECT_GT(r.timeout, 0ms);
+        EXPECT_LE(r.timeout, Engine::WebRequestClient::kDefaultTimeout) << r.url;
+    }
+    EXPECT_EQ(run.network.ZelmoraTime, kServerTime);
+}
+
+TEST_F(ProfileTest, ClockStopsWithoutFocusAndIsMeasuredAgainOnReturn) {
+    GameRun run(catalogue, store, kServerTime + 2h);
+    run.network.SetEndpoints({"https://public", ""});
+    run.web.SetDateResponse("https://public", "Tue, 10 Mar 2026 23:30:00 GMT");
+    run.network.ZelmoraTime = kServerTime;
+    run.network.OnApplicationFocus(false);
+    const DateTime stopped = run.network.ZelmoraTime;
+    for (int i = 0; i < 120; ++i) Frame(run);
+    EXPECT_EQ(run.network.ZelmoraTime, stopped) << "no ticks out of focus";
+    run.network.OnApplicationFocus(true);
+    for (int i = 0; i < 3; ++i) Frame(run);
+    EXPECT_TRUE(run.network.gameFocused);
+    EXPECT_EQ(run.web.Requests().size(), 1u);
+    // Measured again: the device ran on a few frames while the server's answer stayed the same.
+    EXPECT_GE(run.network.utcDelta, 2h);
+    EXPECT_LT(run.network.utcDelta, 2h + 1s);
+    const DateTime resumed = run.network.ZelmoraTime;
+    for (int i = 0; i < 61; ++i) Frame(run);
+    EXPECT_GT(run.network.ZelmoraTime, resumed) << "ticking again";
+}
+
+TEST_F(ProfileTest, ConnectivityProbeAnswersEitherFlagAndAlwaysStopsTheNotifier) {
+    struct Case {
+        bool internet, host, expected;
+    };
+    for (const Case c : {Case{true, false, true}, Case{false, true, true}, Case{false, false, false}}) {
+        SCOPED_TRACE(::testing::Message() << c.internet << c.host);
+        GameRun run(catalogue, store, today);
+        int stops = 0;
+        auto notifier = std::make_unique<FixedReachability>(c.internet, c.host, &stops);
+        FixedReachability* probe = notifier.get();
+        run.network.SetReachability(std::move(notifier));
+        auto online = run.network.CheckInternetConnection();
+        EXPECT_EQ(probe->starts, 1);
+        for (int i = 0; i < 30; ++i) Frame(run);
+        EXPECT_FALSE(online.IsCompleted()) << "listens for 0.7 s";
+        EXPECT_EQ(RunUntilDone(run, online), c.expected);
+        EXPECT_EQ(stops, 1);
+    }
+    GameRun run(catalogue, store, today);
+    int stops = 0;
+    run.network.SetReachability(std::make_unique<FixedReachability>(true, true, &stops));
+    auto abandoned = run.network.CheckInternetConnection();
+    Frame(run);
+    abandoned.Cancel();
+    EXPECT_EQ(stops, 1) << "stopped also when the wait ends early";
+}
+
+}  // namespace
+}  // namespace Zelmora::Game::Testing
