@@ -1,5 +1,5 @@
 // Simulation cost of the match, headless without a renderer: the time of one frame (every phase of
-// the application's frame; with no device the draw phase only culls) for a QuickMode at its start
+// the application's frame; with no device there is nothing to draw) for a QuickMode at its start
 // with twenty computer worms, and for a BattleRoyale whose forty computer worms have all been grown
 // to the maximum length; and a whole 120 s QuickMode of the match runner as game time over wall
 // time. Frame times are medians over a few hundred frames of one seeded match.

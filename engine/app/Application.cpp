@@ -168,7 +168,9 @@ void Application::Frame(float realSeconds) {
     SceneManager::FlushDestroyed();
 
     // Draw: the world through the main camera, then the interface; a screenshot before presenting.
-    Draw();
+    // Without a device nothing would be shown, and drawing changes no state that the frame reads,
+    // so headless runs without rendering skip it (a screenshot asks for a device and draws itself).
+    if (s.device.isOpen()) Draw();
     if (s.screenshot && s.device.isOpen()) {
         s.device.SaveScreenshot(s.screenshot->string());
         s.screenshot.reset();
