@@ -182,12 +182,12 @@ TEST_F(ProfileTest, ClockStopsWithoutFocusAndIsMeasuredAgainOnReturn) {
     for (int i = 0; i < 120; ++i) Frame(run);
     EXPECT_EQ(run.network.ZelmoraTime, stopped) << "no ticks out of focus";
     run.network.OnApplicationFocus(true);
-    for (int i = 0; i < 3; ++i) Frame(run);
+    Frame(run);  // the answer arrives
+    const DateTime answeredAt = run.deviceNow;
+    Frame(run);
     EXPECT_TRUE(run.network.gameFocused);
     EXPECT_EQ(run.web.Requests().size(), 1u);
-    // Measured again: the device ran on a few frames while the server's answer stayed the same.
-    EXPECT_GE(run.network.utcDelta, 2h);
-    EXPECT_LT(run.network.utcDelta, 2h + 1s);
+    EXPECT_EQ(run.network.utcDelta, answeredAt - kServerTime) << "measured again";
     const DateTime resumed = run.network.ZelmoraTime;
     for (int i = 0; i < 61; ++i) Frame(run);
     EXPECT_GT(run.network.ZelmoraTime, resumed) << "ticking again";
