@@ -43,13 +43,15 @@ public:
         subscriptions.push_back(event.Subscribe(std::forward<F>(handler)));
     }
 
-    // Hooks.
+    // Hooks. The per-frame ones do nothing here but note that they ran: the scene then stops
+    // calling that hook of this component, so the many components that never override it (volumes,
+    // pictures, segments) cost nothing per frame. An override therefore must not call these.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { unusedHookRan = this; }
+    virtual void Update() { unusedHookRan = this; }
+    virtual void LateUpdate() { unusedHookRan = this; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider& other) {}
@@ -67,7 +69,11 @@ private:
     bool started = false;
     bool live = false;           // currently receiving per-frame hooks
     bool destroyQueued = false;
-    int registryIndex = -1;
+    // Place in each per-frame hook's list (fixed update, update, late update); -1 when not in it.
+    int hookIndex[3] = {-1, -1, -1};
+
+    // The component whose inherited, empty per-frame hook ran last; the scene reads and clears it.
+    static inline const Component* unusedHookRan = nullptr;
 };
 
 template <typename T>

@@ -11,6 +11,11 @@
 namespace Zelmora::Engine {
 
 namespace {
+struct HookList {
+    std::vector<Component*> components;
+    bool holes = false;
+};
+
 struct Registration {
     int buildIndex;
     SceneManager::Builder builder;
@@ -26,8 +31,9 @@ struct State {
     std::vector<std::unique_ptr<Scene>> scenes;
     std::unique_ptr<Scene> persistent;
     Scene* active = nullptr;
-    std::vector<Component*> live;         // components receiving per-frame hooks; null = removed
-    bool liveHoles = false;
+    // Live components by per-frame hook, each in the order they became live; null = removed. A
+    // component leaves a hook's list once it turns out not to override that hook.
+    HookList hooks[3];
     std::vector<Handle<Component>> pendingStart;
     std::vector<Handle<GameObject>> destroyQueue;
     std::vector<Handle<Component>> componentDestroyQueue;
@@ -42,16 +48,6 @@ State& S() {
     return state;
 }
 
-void Compact(State& s) {
-    if (!s.liveHoles) return;
-    size_t out = 0;
-    for (Component* c : s.live) {
-        if (!c) continue;
-        s.live[out++] = c;
-    }
-    s.live.resize(out);
-    s.liveHoles = false;
-}
 }  // namespace
 
 // ---- registration and loading ----
@@ -224,8 +220,10 @@ void SceneManager::Reset() {
         s.persistent.reset();
     }
     s.active = nullptr;
-    s.live.clear();
-    s.liveHoles = false;
+    for (HookList& list : s.hooks) {
+        list.components.clear();
+        list.holes = false;
+    }
     s.pendingStart.clear();
     s.destroyQueue.clear();
     s.componentDestroyQueue.clear();
@@ -238,12 +236,28 @@ void SceneManager::ClearRegistrations() { S().registry.clear(); }
 
 // ---- lifecycle ----
 
+void SceneManager::CompactHooks(int which) {
+    HookList& list = S().hooks[which];
+    if (!list.holes) return;
+    size_t out = 0;
+    for (Component* c : list.components) {
+        if (!c) continue;
+        c->hookIndex[which] = static_cast<int>(out);
+        list.components[out++] = c;
+    }
+    list.components.resize(out);
+    list.holes = false;
+}
+
 void SceneManager::MakeLive(Component* c) {
     if (c->live) return;
     auto& s = S();
     c->live = true;
-    c->registryIndex = static_cast<int>(s.live.size());
-    s.live.push_back(c);
+    for (int hook = 0; hook < 3; ++hook) {
+        HookList& list = s.hooks[hook];
+        c->hookIndex[hook] = static_cast<int>(list.components.size());
+        list.components.push_back(c);
+    }
     if (!c->started) s.pendingStart.push_back(HandleOf(c));
     c->OnEnable();
 }
@@ -252,12 +266,15 @@ void SceneManager::MakeDormant(Component* c) {
     if (!c->live) return;
     auto& s = S();
     c->live = false;
-    if (c->registryIndex >= 0 && c->registryIndex < static_cast<int>(s.live.size()) &&
-        s.live[static_cast<size_t>(c->registryIndex)] == c) {
-        s.live[static_cast<size_t>(c->registryIndex)] = nullptr;
-        s.liveHoles = true;
+    for (int hook = 0; hook < 3; ++hook) {
+        HookList& list = s.hooks[hook];
+        const int i = c->hookIndex[hook];
+        if (i >= 0 && i < static_cast<int>(list.components.size()) && list.components[static_cast<size_t>(i)] == c) {
+            list.components[static_cast<size_t>(i)] = nullptr;
+            list.holes = true;
+        }
+        c->hookIndex[hook] = -1;
     }
-    c->registryIndex = -1;
     c->OnDisable();
 }
 
@@ -277,22 +294,27 @@ void SceneManager::RunStarts() {
 }
 
 template <typename Hook>
-void SceneManager::RunPhase(Hook hook) {
-    auto& s = S();
-    Compact(s);
-    for (size_t i = 0; i < s.live.size(); ++i) {  // reindex after compaction
-        s.live[i]->registryIndex = static_cast<int>(i);
-    }
-    const size_t count = s.live.size();  // components made live during the phase wait a frame
+void SceneManager::RunPhase(int which, Hook hook) {
+    CompactHooks(which);
+    HookList& list = S().hooks[which];
+    const size_t count = list.components.size();  // components made live during the phase wait a frame
     for (size_t i = 0; i < count; ++i) {
-        Component* c = s.live[i];
-        if (c && c->started && !c->destroyQueued && !c->gameObject().destroyQueued()) hook(c);
+        Component* c = list.components[i];
+        if (!c || !c->started || c->destroyQueued || c->gameObject().destroyQueued()) continue;
+        Component::unusedHookRan = nullptr;
+        hook(c);
+        // Only the inherited empty hook names c here, so c is untouched and still in its place.
+        if (Component::unusedHookRan == c) {
+            list.components[i] = nullptr;
+            list.holes = true;
+            c->hookIndex[which] = -1;
+        }
     }
 }
 
-void SceneManager::RunFixedUpdate() { RunPhase([](Component* c) { c->FixedUpdate(); }); }
-void SceneManager::RunUpdate() { RunPhase([](Component* c) { c->Update(); }); }
-void SceneManager::RunLateUpdate() { RunPhase([](Component* c) { c->LateUpdate(); }); }
+void SceneManager::RunFixedUpdate() { RunPhase(0, [](Component* c) { c->FixedUpdate(); }); }
+void SceneManager::RunUpdate() { RunPhase(1, [](Component* c) { c->Update(); }); }
+void SceneManager::RunLateUpdate() { RunPhase(2, [](Component* c) { c->LateUpdate(); }); }
 
 void SceneManager::QueueDestroy(GameObject* object, float delaySeconds) {
     auto& s = S();
@@ -341,7 +363,7 @@ void SceneManager::FlushDestroyed() {
         for (auto& h : objects)
             if (GameObject* o = h.Get()) GameObject::DestroyImmediate(o);
     }
-    Compact(s);
+    for (int which = 0; which < 3; ++which) CompactHooks(which);
 }
 
 bool SceneManager::Constructing() { return S().constructionDepth > 0; }

@@ -80,8 +80,11 @@ private:
     static void Defer(GameObject* object);
     static void ActivateScene(const std::shared_ptr<AsyncOperation>& op);
     static void UnloadNow(Scene* scene);
+    // Closes the gaps left in a hook's list, keeping the order.
+    static void CompactHooks(int which);
+    // which: 0 fixed update, 1 update, 2 late update (the component's hookIndex slot).
     template <typename Hook>
-    static void RunPhase(Hook hook);
+    static void RunPhase(int which, Hook hook);
 };
 
 }  // namespace Zelmora::Engine
