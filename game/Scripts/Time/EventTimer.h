@@ -16,8 +16,8 @@ public:
         : endTime(endTime), onUpdate(std::move(onUpdate)), onComplete(std::move(onComplete)) {}
 
     // `now` is the trusted time (NetworkManager::ZelmoraTime).
-    TimeSpan GetTimeLeft(DateTime now) const { return endTime - now; }
-    bool IsFinished(DateTime now) const { return now >= endTime; }
+    TimeSpan GetTimeLeft(DateTime now) const;
+    bool IsFinished(DateTime now) const;
 
     DateTime endTime{};
     std::function<void(TimeSpan)> onUpdate;

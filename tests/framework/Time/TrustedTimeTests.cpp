@@ -4,9 +4,6 @@
 #include "engine/platform/CurlWebRequestClient.h"
 
 #include <httplib.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <thread>
 
@@ -21,7 +18,8 @@ using Engine::LogLevel;
 const DateTime kServerTime = At(date::year{2026} / 3 / 10, 23h + 30min);
 
 // A time server on loopback for the length of a test: "/imf", "/rfc850" and "/asctime" answer
-// kServerTime in the three forms HTTP allows, "/bad" a Date that is no date, "/none" no Date.
+// kServerTime in the three forms HTTP allows, "/bad" a Date that is no date, "/none" no Date,
+// and "/silent" answers only long after any timeout used here.
 class TimeServer {
 public:
     TimeServer() {
@@ -35,6 +33,7 @@ public:
         answer("/asctime", "Tue Mar 10 23:30:00 2026");
         answer("/bad", "half past eleven");
         answer("/none", nullptr);
+        server.Get("/silent", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(800ms); });
         port = server.bind_to_any_port("127.0.0.1");
         thread = std::thread([this] { server.listen_after_bind(); });
         while (!server.is_running()) std::this_thread::sleep_for(1ms);
@@ -48,28 +47,6 @@ public:
 private:
     httplib::Server server;
     std::thread thread;
-    int port = 0;
-};
-
-// Takes connections (the system completes them) and never answers.
-class SilentServer {
-public:
-    SilentServer() {
-        fd = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        ::listen(fd, 8);
-        socklen_t len = sizeof addr;
-        ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-        port = ntohs(addr.sin_port);
-    }
-    ~SilentServer() { ::close(fd); }
-    std::string Url() const { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
-
-private:
-    int fd = -1;
     int port = 0;
 };
 
@@ -144,15 +121,15 @@ TEST_F(TrustedTimeTest, UnusableAnswersFallBackToTheOtherServerThenToTheDevice) 
 }
 
 TEST_F(TrustedTimeTest, SilentServersCostOnlyTheirTimeouts) {
-    SilentServer silent;
     GameRun run(catalogue, store, kServerTime + 2h);
-    run.network.SetEndpoints({silent.Url(), silent.Url()});
+    run.network.SetEndpoints({server.Url("/silent"), server.Url("/silent")});
     run.network.requestTimeout = 200ms;
     LogCapture log;
     RunInitTime(run);
     EXPECT_EQ(run.network.ZelmoraTime, run.deviceNow) << "the device's clock once both gave up";
     EXPECT_TRUE(log.Contains("Failed to fetch UTC time from both sources.", LogLevel::Error));
     EXPECT_EQ(log.Count(LogLevel::Warning), 2);
+    EXPECT_TRUE(log.Contains("timed out", LogLevel::Warning)) << "given up by the timeout, not by the server";
 }
 
 TEST_F(ProfileTest, EveryTimeRequestCarriesTheTimeout) {
