@@ -4,10 +4,12 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -81,13 +83,41 @@ bool CloudAccountFolder::Open() {
         Log::Warning("Cloud folder {} cannot be locked", folder.string());
         return false;
     }
+    RemoveLeftoverTemporaries();
     const fs::path accountFile = folder / kAccountFile;
-    if (auto id = ReadWholeFile(accountFile); id && !id->empty()) {
-        accountId = *id;
-        return true;
+    if (fs::exists(accountFile, ec)) {
+        const auto id = ReadWholeFile(accountFile);
+        if (!id) {
+            // A fresh identity here would make every device take this for another account and
+            // drop its unsent writes; better to be offline until the file reads again.
+            Log::Warning("Cloud account {} cannot be read", accountFile.string());
+            return false;
+        }
+        if (!id->empty()) {
+            accountId = *id;
+            return true;
+        }
+    } else if (ec) {
+        Log::Warning("Cloud account {} cannot be read: {}", accountFile.string(), ec.message());
+        return false;
     }
     accountId = NewAccountId();
     return WriteAtomically(accountFile, accountId);
+}
+
+void CloudAccountFolder::RemoveLeftoverTemporaries() {
+    // Every write happens under the lock we now hold, so a temporary file still here belongs to a
+    // writer that died before its rename; nothing will ever finish it.
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const char* file : {kValuesFile, kAccountFile}) {
+            if (name.starts_with(fmt::format("{}{}", file, kTemporaryMark))) {
+                std::error_code removeError;
+                fs::remove(it->path(), removeError);
+            }
+        }
+    }
 }
 
 std::optional<CloudAccountFolder::Snapshot> CloudAccountFolder::Read() {
@@ -100,12 +130,31 @@ std::optional<CloudAccountFolder::Snapshot> CloudAccountFolder::Read() {
         return std::nullopt;
     }
     if (auto snapshot = ParseSnapshot(*text)) return snapshot;
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
-    fs::path aside = file;
-    aside += fmt::format(".damaged-{}", seconds);
+    const fs::path aside = FreeAsideName(file);
     fs::rename(file, aside, ec);
+    if (ec) {
+        // Writing over it would lose the only copy; stay offline until it can be moved.
+        Log::Error("Cloud values {} are damaged and cannot be set aside: {}", file.string(), ec.message());
+        return std::nullopt;
+    }
     Log::Error("Cloud values {} are damaged; kept as {} and the account starts empty", file.string(), aside.string());
     return Snapshot{};
+}
+
+fs::path CloudAccountFolder::FreeAsideName(const fs::path& file, std::initializer_list<const char*> companions) {
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    for (int copy = 1;; ++copy) {
+        fs::path aside = file;
+        aside += copy == 1 ? fmt::format(".damaged-{}", seconds) : fmt::format(".damaged-{}-{}", seconds, copy);
+        const bool taken = std::any_of(companions.begin(), companions.end(), [&](const char* suffix) {
+            fs::path name = aside;
+            name += suffix;
+            std::error_code ec;
+            // A name we cannot even check is treated as taken.
+            return fs::symlink_status(name, ec).type() != fs::file_type::not_found;
+        });
+        if (!taken) return aside;
+    }
 }
 
 bool CloudAccountFolder::Write(const Snapshot& snapshot) {
@@ -137,10 +186,11 @@ size_t CloudAccountFolder::QuotaSize(const Snapshot& snapshot) {
 }
 
 bool CloudAccountFolder::WriteAtomically(const fs::path& file, const std::string& contents) {
-    fs::path temp = file;
-    temp += fmt::format(".tmp-{}", ::getpid());
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    bool ok = fd >= 0;
+    // A name no other writer can share, created afresh: a pid alone repeats across the devices
+    // that meet in one shared folder.
+    std::string temp = fmt::format("{}{}XXXXXX", file.string(), kTemporaryMark);
+    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    bool ok = fd >= 0 && ::fchmod(fd, 0644) == 0;
     for (size_t done = 0; ok && done < contents.size();) {
         const ssize_t n = ::write(fd, contents.data() + done, contents.size() - done);
         if (n < 0 && errno == EINTR) continue;
@@ -151,7 +201,7 @@ bool CloudAccountFolder::WriteAtomically(const fs::path& file, const std::string
     ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
     if (!ok) {
         Log::Error("Cannot write {}: {}", file.string(), std::strerror(errno));
-        ::unlink(temp.c_str());
+        if (fd >= 0) ::unlink(temp.c_str());
         return false;
     }
     // The rename itself lives in the folder's entry list, which needs its own flush.

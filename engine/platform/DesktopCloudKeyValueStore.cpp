@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <charconv>
 #include <chrono>
 
 namespace Zelmora::Engine {
@@ -58,13 +59,14 @@ CloudValue ValueOfRow(const Statement& s, int textColumn) {
 // Moves a device copy that cannot be used out of the way, with its journal files, so a fresh one
 // can start and a person can still look at the old.
 void SetAside(const fs::path& file) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+    const std::initializer_list<const char*> kWithJournals = {"", "-wal", "-shm"};
+    const fs::path aside = CloudAccountFolder::FreeAsideName(file, kWithJournals);
     std::error_code ec;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : kWithJournals) {
         fs::path from = file;
         from += suffix;
-        fs::path to = file;
-        to += fmt::format(".damaged-{}{}", seconds, suffix);
+        fs::path to = aside;
+        to += suffix;
         if (fs::exists(from, ec)) fs::rename(from, to, ec);
     }
 }
@@ -218,6 +220,13 @@ DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::Merge(CloudAccount
     const std::string knownAccount = Meta("account");
     const bool initial = knownAccount.empty();
     const bool otherAccount = !initial && knownAccount != folder.AccountId();
+    // The account's revision when this device last saw it. The account holding an earlier one
+    // lost values (its file was damaged and set aside, or removed), and this device sends back
+    // every value the account no longer has, not only its unsent writes.
+    int64_t seenRevision = 0;
+    if (const std::string seen = Meta("revision"); !initial && !otherAccount)
+        std::from_chars(seen.data(), seen.data() + seen.size(), seenRevision);
+    const bool refill = cloud.revision < seenRevision;
     auto device = ReadAll();
     bool took = false;
     bool failed = false;
@@ -244,16 +253,21 @@ DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::Merge(CloudAccount
     std::vector<std::string> sent;
     CloudAccountFolder::Snapshot next = cloud;
     for (const auto& [key, row] : device) {
-        if (!row.dirty) continue;
+        if (!row.dirty && !(refill && !cloud.values.contains(key))) continue;
         next.values.insert_or_assign(key, CloudAccountFolder::Entry{row.value, row.stamp});
         sent.push_back(key);
     }
+    // Until a refill is written the device keeps the revision it saw, so the next
+    // synchronisation tries again.
+    int64_t nowSeen = refill ? seenRevision : cloud.revision;
     if (!sent.empty()) {
         overQuota = CloudAccountFolder::QuotaSize(next) > quotaBytes || next.values.size() > kMaxKeys;
         if (overQuota) {
             Log::Warning("Cloud quota exceeded: {} keys wait on the device", sent.size());
         } else {
-            ++next.revision;
+            // Past what any device saw, so none of them takes the refilled account for a lossy one.
+            next.revision = std::max(next.revision, seenRevision) + 1;
+            nowSeen = next.revision;
             failed = failed || !folder.Write(next);
             for (const auto& key : sent) {
                 Statement s(db, "UPDATE kv SET dirty = 0 WHERE key = ?1");
@@ -261,7 +275,7 @@ DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::Merge(CloudAccount
             }
         }
     }
-    failed = failed || !SetMeta("account", folder.AccountId());
+    failed = failed || !SetMeta("account", folder.AccountId()) || !SetMeta("revision", std::to_string(nowSeen));
     if (failed) return {};
 
     Outcome outcome{true, {}};

@@ -7,7 +7,9 @@
 // survives. Writes are marked for sending; a synchronisation takes in what the cloud folder holds
 // (a device that never synchronised with this account gets an initial sync, another account's
 // folder an account change that replaces the device copy, a key another device wrote later a
-// server change), then sends the device's own writes unless they would exceed the quota.
+// server change), then sends the device's own writes unless they would exceed the quota. An
+// account found at an earlier revision than the device last saw has lost values (a damaged file set
+// aside), so the device also sends back every value the account no longer holds.
 #pragma once
 
 #include "engine/platform/CloudAccountFolder.h"

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -175,33 +176,90 @@ TEST_F(DesktopCloudStore, OverQuotaStaysOnTheDevice) {
     EXPECT_EQ(b.store->GetString("Squirmix"), "short");
 }
 
+// The contents of every file in `folder` whose name starts with `prefix`.
+std::multiset<std::string> ContentsOf(const fs::path& folder, const std::string& prefix) {
+    std::multiset<std::string> contents;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        if (!entry.path().filename().string().starts_with(prefix)) continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        contents.insert(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return contents;
+}
+
 TEST_F(DesktopCloudStore, DamagedCloudFileIsSetAsideAndTheDeviceRefillsIt) {
     a.store->SetString("Squirmix", "kept");
+    a.store->SetLong("SQXTime", 7);
     a.Sync();
+    b.Sync();
     std::ofstream(cloud / CloudAccountFolder::kValuesFile, std::ios::trunc) << "{\"revision\":3,\"val";
     a.store->SetString("Squirmix", "newer");
     LogCapture log;
     a.Sync();
     EXPECT_EQ(a.completions, std::vector<bool>{true});
     EXPECT_TRUE(log.Contains("damaged", LogLevel::Error));
+    Device c(temp / "c", cloud);
+    c.Sync();
+    EXPECT_EQ(c.store->GetString("Squirmix"), "newer");
+    // sent before the damage and not written since, yet back in the account
+    EXPECT_EQ(c.store->GetLong("SQXTime"), 7);
+    // a device that saw the account before the damage takes the refilled one as it is
     b.Sync();
+    EXPECT_EQ(b.changes, std::vector<CloudChangeReason>{CloudChangeReason::ServerChange});
     EXPECT_EQ(b.store->GetString("Squirmix"), "newer");
-    int setAside = 0;
-    for (const auto& entry : fs::directory_iterator(cloud))
-        setAside += entry.path().filename().string().starts_with("store.json.damaged") ? 1 : 0;
-    EXPECT_EQ(setAside, 1);
+    EXPECT_EQ(ContentsOf(cloud, "store.json.damaged"), std::multiset<std::string>{"{\"revision\":3,\"val"});
+}
+
+TEST_F(DesktopCloudStore, AnAccountFileThatVanishedIsRefilledByTheDevices) {
+    a.store->SetString("Squirmix", "kept");
+    a.Sync();
+    fs::remove(cloud / CloudAccountFolder::kValuesFile);
+    a.Sync();
+    b.Sync();
+    EXPECT_EQ(b.store->GetString("Squirmix"), "kept");
+}
+
+TEST_F(DesktopCloudStore, EveryDamagedCopyIsKeptEvenWithinOneSecond) {
+    a.Sync();
+    const std::multiset<std::string> damaged = {"first damage", "second damage", "third damage"};
+    for (const std::string& text : damaged) {
+        std::ofstream(cloud / CloudAccountFolder::kValuesFile, std::ios::trunc) << text;
+        a.store->SetString("Squirmix", text);
+        a.Sync();
+        EXPECT_EQ(a.completions, std::vector<bool>{true});
+    }
+    EXPECT_EQ(ContentsOf(cloud, "store.json.damaged"), damaged);
+}
+
+TEST_F(DesktopCloudStore, TemporaryFilesOfADeadWriterAreCleared) {
+    a.Sync();
+    for (const char* name : {"store.json.tmp-4242", "account.id.tmp-Xq81zP"}) std::ofstream(cloud / name) << "{\"rev";
+    std::ofstream(cloud / "notes.txt") << "a person's file";
+    a.store->SetString("Squirmix", "v");
+    a.Sync();
+    b.Sync();
+    EXPECT_EQ(b.store->GetString("Squirmix"), "v");
+    EXPECT_TRUE(ContentsOf(cloud, "store.json.tmp").empty());
+    EXPECT_TRUE(ContentsOf(cloud, "account.id.tmp").empty());
+    EXPECT_EQ(ContentsOf(cloud, "notes.txt"), std::multiset<std::string>{"a person's file"});
 }
 
 TEST_F(DesktopCloudStore, DamagedDeviceFileIsSetAsideAndANewOneStarts) {
     a.store.reset();
     fs::create_directories(temp / "c");
-    std::ofstream(temp / "c" / DesktopCloudKeyValueStore::kDeviceFile, std::ios::binary) << std::string(8192, '\x5a');
-    LogCapture log;
-    DesktopCloudKeyValueStore store(temp / "c", cloud);
-    ASSERT_TRUE(store.IsOpen());
-    EXPECT_TRUE(log.Contains("damaged", LogLevel::Error));
-    EXPECT_TRUE(store.SetString("k", "v"));
-    EXPECT_EQ(store.GetString("k"), "v");
+    std::multiset<std::string> damaged;
+    // twice in a row, as a device damaged again within the same second keeps both copies
+    for (const char fill : {'\x5a', '\x6b'}) {
+        damaged.insert(std::string(8192, fill));
+        std::ofstream(temp / "c" / DesktopCloudKeyValueStore::kDeviceFile, std::ios::binary) << std::string(8192, fill);
+        LogCapture log;
+        DesktopCloudKeyValueStore store(temp / "c", cloud);
+        ASSERT_TRUE(store.IsOpen());
+        EXPECT_TRUE(log.Contains("damaged", LogLevel::Error));
+        EXPECT_TRUE(store.SetString("k", "v"));
+        EXPECT_EQ(store.GetString("k"), "v");
+    }
+    EXPECT_EQ(ContentsOf(temp / "c", std::string(DesktopCloudKeyValueStore::kDeviceFile) + ".damaged"), damaged);
 }
 
 TEST(FakeCloudStore, ScriptedChangesAndOutcomes) {
