@@ -10,6 +10,7 @@
 #include <coroutine>
 #include <exception>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace Zelmora::Engine {
@@ -18,6 +19,13 @@ template <typename T = void>
 class Task;
 
 namespace detail {
+
+// Frames of tasks that run on by themselves. Nobody else owns them, so when the run ends (the
+// scheduler is reset) the ones still waiting are destroyed from here rather than leaked.
+inline std::unordered_set<void*>& DetachedFrames() {
+    static std::unordered_set<void*> frames;
+    return frames;
+}
 
 struct PromiseBase {
     std::coroutine_handle<> continuation;
@@ -37,6 +45,7 @@ struct PromiseBase {
             p.done = true;
             if (p.detached) {
                 if (p.error && p.logErrors) LogError(p.error);
+                DetachedFrames().erase(h.address());
                 h.destroy();
                 return std::noop_coroutine();
             }
@@ -109,6 +118,7 @@ public:
         } else {
             handle.promise().detached = true;
             handle.promise().logErrors = true;
+            detail::DetachedFrames().insert(handle.address());
         }
         handle = nullptr;
     }
@@ -132,7 +142,10 @@ private:
     void Release() {
         if (!handle) return;
         if (handle.promise().done) handle.destroy();
-        else handle.promise().detached = handle.promise().logErrors = true;  // runs on to its end by itself
+        else {
+            handle.promise().detached = handle.promise().logErrors = true;  // runs on to its end by itself
+            detail::DetachedFrames().insert(handle.address());
+        }
         handle = nullptr;
     }
 
@@ -169,6 +182,13 @@ Task<T> detail::Promise<T>::get_return_object() noexcept {
 
 inline Task<void> detail::Promise<void>::get_return_object() noexcept {
     return Task<void>(std::coroutine_handle<Promise<void>>::from_promise(*this));
+}
+
+// Destroys every task left running by itself, where it waits. For the end of a run.
+inline void DestroyDetachedTasks() {
+    auto frames = std::move(detail::DetachedFrames());
+    detail::DetachedFrames().clear();
+    for (void* frame : frames) std::coroutine_handle<>::from_address(frame).destroy();
 }
 
 // A task that has already finished.

@@ -1,6 +1,7 @@
 #include "engine/task/TaskScheduler.h"
 
 #include "engine/core/Clock.h"
+#include "engine/task/Task.h"
 
 namespace Zelmora::Engine {
 
@@ -54,7 +55,11 @@ size_t TaskScheduler::PendingCount() {
     return n;
 }
 
-void TaskScheduler::Reset() { Queue().clear(); }
+void TaskScheduler::Reset() {
+    // Tasks that nobody owns go first: destroying them takes their waits out of the queue.
+    DestroyDetachedTasks();
+    Queue().clear();
+}
 
 detail::WaitAwaiter Delay(float seconds) {
     if (seconds <= 0.0f) return NextFrame();

@@ -177,3 +177,27 @@ TEST_F(TaskTest, CancelledTaskRunsNothingAfterItsSuspension) {
 }
 
 }  // namespace
+
+namespace {
+
+struct Flag {
+    bool* destroyed;
+    ~Flag() { *destroyed = true; }
+};
+
+Task<> WaitsForever(bool* destroyed) {
+    Flag flag{destroyed};
+    co_await WaitUntil([] { return false; });
+}
+
+TEST_F(TaskTest, ResettingTheSchedulerDestroysTasksLeftRunningByThemselves) {
+    bool destroyed = false;
+    WaitsForever(&destroyed).Forget();
+    Frame(3);
+    EXPECT_FALSE(destroyed);
+    TaskScheduler::Reset();
+    EXPECT_TRUE(destroyed) << "its frame, and the locals in it, are freed";
+    EXPECT_EQ(TaskScheduler::PendingCount(), 0u);
+}
+
+}  // namespace
