@@ -52,6 +52,17 @@ struct NotifierGuard {
     }
 };
 
+// The addresses are deployment settings and stay out of the log, also where an error text names
+// the host ("Could not resolve host: ...").
+std::string WithoutHost(std::string error, std::string_view url) {
+    const size_t scheme = url.find("://");
+    const size_t start = scheme == std::string_view::npos ? 0 : scheme + 3;
+    const std::string host(url.substr(start, url.find_first_of(":/", start) - start));
+    if (host.empty()) return error;
+    for (size_t at = error.find(host); at != std::string::npos; at = error.find(host, at)) error.replace(at, host.size(), "the time server");
+    return error;
+}
+
 }  // namespace
 
 NetworkManager::Endpoints NetworkManager::Endpoints::Load(const std::filesystem::path& settingsFile) {
@@ -171,7 +182,7 @@ Engine::Task<std::optional<NetworkManager::TimeCheckResult>> NetworkManager::Get
         const Engine::WebResponse response = co_await answer;
         if (!*live) co_return std::nullopt;
         if (!response.succeeded) {
-            Log::Warning("Request failed: {}", response.error);
+            Log::Warning("Request failed: {}", WithoutHost(response.error, endPoint));
             co_return std::nullopt;
         }
         const auto header = response.Header("Date");

@@ -1,5 +1,8 @@
 #include "tests/framework/Data/ProfileWorld.h"
 
+#include "engine/platform/GameServicesTestDouble.h"
+#include "framework/Scripts/GameServicesManager.h"
+
 #include <cstdlib>
 #include <ctime>
 
@@ -127,6 +130,9 @@ TEST_F(DailyResetTest, MidnightCountdownTicksOnceASecondAndRenewsItself) {
     GameRun run(catalogue, store, At(date::year{2026} / 3 / 10, 23h + 59min + 58s));
     run.data.InitializeBaseData();
     run.data.lastDailyResetDateUtc = "2026-03-10T00:00:00.0000000Z";
+    Engine::GameServicesTestDouble platform;
+    GameServicesManager services(platform);
+    run.network.SetGameServices(&services);
     std::vector<TimeSpan> updates;
     auto listen = NetworkManager::DailyTimerUpdated.Subscribe([&](TimeSpan left) { updates.push_back(left); });
     StartTimers(run, run.deviceNow);
@@ -138,6 +144,8 @@ TEST_F(DailyResetTest, MidnightCountdownTicksOnceASecondAndRenewsItself) {
     EXPECT_LE(updates.size(), 3u);
     EXPECT_EQ(run.network.dailyTimer->endTime, At(date::year{2026} / 3 / 12)) << "the next midnight's countdown";
     EXPECT_EQ(run.network.timers.size(), 1u);
+    for (const auto type : {LeaderboardType::LevelRanked, LeaderboardType::KillsRanked, LeaderboardType::FoodRanked})
+        EXPECT_TRUE(services.GetReloadFlag(type)) << "a new day's leaderboards are loaded again";
 }
 
 class AdCooldownTest : public DailyResetTest {};

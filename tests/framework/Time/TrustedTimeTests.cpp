@@ -117,6 +117,7 @@ TEST_F(TrustedTimeTest, UnusableAnswersFallBackToTheOtherServerThenToTheDevice) 
         EXPECT_EQ(run.network.ZelmoraTime, c.serverTime ? kServerTime : run.deviceNow);
         EXPECT_EQ(run.network.utcDelta, c.serverTime ? TimeSpan(2h) : TimeSpan::zero());
         EXPECT_EQ(log.Contains("Failed to fetch UTC time from both sources.", LogLevel::Error), !c.serverTime);
+        EXPECT_FALSE(log.Contains("127.0.0.1")) << "the addresses are settings and stay out of the log";
     }
 }
 
