@@ -21,6 +21,7 @@ public:
 
 protected:
     TriggerVolume Describe() const override;
+    glm::vec3 ShapeSize() const override { return size; }
 };
 
 }  // namespace Zelmora::Engine

@@ -12,6 +12,7 @@ public:
 
 protected:
     TriggerVolume Describe() const override;
+    glm::vec3 ShapeSize() const override { return glm::vec3(radius, 0.0f, 0.0f); }
 };
 
 }  // namespace Zelmora::Engine

@@ -20,6 +20,7 @@ void Collider::OnEnable() {
     TriggerWorld& world = Physics::World();
     if (!world.Contains(id)) {
         synced = Describe();
+        syncedStamp = kNoStamp;
         id = world.Add(synced);
         if (id.IsNone()) return;  // the world said why
         Physics::Register(this);
@@ -46,9 +47,22 @@ void Collider::Leave() {
 }
 
 // Tells the world only what changed, so a collider standing still costs a comparison; a change of
-// layer, listening or group restarts its contacts, as the world does for any filter change.
+// layer, listening or group restarts its contacts, as the world does for any filter change. The
+// geometry is worked out again only when the transform, the offset or the size changed: most
+// volumes (food, the arena) stand still most of the time.
 void Collider::Sync() {
-    const TriggerVolume now = Describe();
+    const uint64_t stamp = transform().changeStamp();
+    const glm::vec3 size = ShapeSize();
+    TriggerVolume now;
+    if (stamp == syncedStamp && center == syncedOffset && size == syncedSize) {
+        now = synced;
+        Complete(now);
+    } else {
+        now = Describe();
+        syncedStamp = stamp;
+        syncedOffset = center;
+        syncedSize = size;
+    }
     TriggerWorld& world = Physics::World();
     if (now.center != synced.center) world.SetCenter(id, now.center);
     if (now.shape == VolumeShape::Circle && now.radius != synced.radius) world.SetRadius(id, now.radius);

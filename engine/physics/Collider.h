@@ -48,6 +48,9 @@ protected:
     void OnDestroy() override;
     // The volume in world space as the transform places it now.
     virtual TriggerVolume Describe() const = 0;
+    // The shape's own size fields (a circle's radius, a box's size), for telling whether the
+    // geometry Describe gave last time still holds.
+    virtual glm::vec3 ShapeSize() const = 0;
     // The common part of Describe: layer, listening, group and the way back to this collider.
     TriggerVolume& Complete(TriggerVolume& v) const;
 
@@ -56,8 +59,15 @@ private:
     void Sync();
     void Leave();
 
+    static constexpr uint64_t kNoStamp = ~uint64_t{0};
+
     VolumeId id;
     TriggerVolume synced;   // what the world was last told
+    // What the geometry of `synced` was derived from: the transform's change stamp, the centre
+    // offset and the shape's size. While all three stand, Sync skips the transform arithmetic.
+    uint64_t syncedStamp = kNoStamp;
+    glm::vec3 syncedOffset{0.0f};
+    glm::vec3 syncedSize{0.0f};
     int registryIndex = -1;
     bool active = false;
 };

@@ -9,8 +9,9 @@
 namespace Zelmora::Engine {
 
 void Transform::MarkDirty() {
-    if (dirty) return;  // descendants of a dirty transform are dirty already
-    dirty = true;
+    ++stamp;
+    if (dirty && rotationDirty && scaleDirty) return;  // descendants are all dirty already
+    dirty = rotationDirty = scaleDirty = true;
     for (Transform* c : children) c->MarkDirty();
 }
 
@@ -52,7 +53,14 @@ void Transform::SetPosition(const glm::vec3& p) {
     SetLocalPosition(parent ? parent->InverseTransformPoint(p) : p);
 }
 
-glm::quat Transform::GetRotation() const { return parent ? parent->GetRotation() * localRotation : localRotation; }
+glm::quat Transform::GetRotation() const {
+    if (!parent) return localRotation;
+    if (rotationDirty) {
+        worldRotation = parent->GetRotation() * localRotation;
+        rotationDirty = false;
+    }
+    return worldRotation;
+}
 
 void Transform::SetRotation(const glm::quat& q) {
     SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * q : q);
@@ -62,7 +70,14 @@ glm::vec3 Transform::GetEulerAngles() const { return glm::degrees(glm::eulerAngl
 
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(glm::quat(glm::radians(degrees))); }
 
-glm::vec3 Transform::GetLossyScale() const { return parent ? parent->GetLossyScale() * localScale : localScale; }
+glm::vec3 Transform::GetLossyScale() const {
+    if (!parent) return localScale;
+    if (scaleDirty) {
+        worldScale = parent->GetLossyScale() * localScale;
+        scaleDirty = false;
+    }
+    return worldScale;
+}
 
 void Transform::SetUp(const glm::vec3& up) {
     const float angle = std::atan2(-up.x, up.y);
@@ -89,7 +104,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (parent) std::erase(parent->children, this);
     parent = newParent;
     if (parent) parent->children.push_back(this);
-    dirty = false;
+    // Forced through even when this one is dirty already, so the stamp moves on.
+    dirty = rotationDirty = scaleDirty = false;
     MarkDirty();
     if (worldPositionStays) {
         SetPosition(worldPos);

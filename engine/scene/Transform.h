@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -49,6 +50,11 @@ public:
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     const glm::mat4& LocalToWorld() const;
+    // Moves on with every change to this transform's world values (its own local values, any
+    // parent's, a new parent) made after its world matrix was last worked out (TransformPoint,
+    // LocalToWorld, a child's world values). A reader that reads those values and the stamp may keep
+    // what it derived from them for as long as the stamp stands.
+    uint64_t changeStamp() const { return stamp; }
 
     // Hierarchy.
     Transform* GetParent() const { return parent; }
@@ -76,8 +82,15 @@ private:
     glm::vec3 localPosition{0.0f};
     glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 localScale{1.0f};
+    // World values derived on demand and kept until something above or here changes. Each has
+    // its own flag, and a dirty flag means the same flag is dirty in every descendant.
     mutable glm::mat4 worldMatrix{1.0f};
+    mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 worldScale{1.0f};
     mutable bool dirty = true;
+    mutable bool rotationDirty = true;
+    mutable bool scaleDirty = true;
+    uint64_t stamp = 0;
 };
 
 }  // namespace Zelmora::Engine
