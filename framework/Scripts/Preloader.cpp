@@ -47,6 +47,7 @@ Preloader* Preloader::Build(Engine::Transform& parent) {
     RectTransform* area = RectTransform::Create("FillArea", &groove->transform());
     area->Stretch({4.0f, 4.0f}, {4.0f, 4.0f});
     RectTransform* fill = RectTransform::Create("Fill", &area->transform());
+    fill->SetSizeDelta({0.0f, 0.0f});  // exactly the span the slider's anchors give it
     RoundedImage(*fill, Color::Hex(0x3DD15F), 0.6f);
     RectTransform* shine = RectTransform::Create("Shine", &fill->transform());
     shine->SetAnchors({0.0f, 0.55f}, {1.0f, 1.0f});

@@ -1,8 +1,11 @@
 #include "framework/Scripts/ZelmoraManager.h"
 
+#include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/platform/CurlWebRequestClient.h"
+#include "engine/platform/DesktopCloudKeyValueStore.h"
 #include "engine/platform/GameServicesDesktop.h"
 #include "engine/platform/GameServicesTestDouble.h"
 #include "engine/platform/LocalNotificationsDesktop.h"
@@ -44,8 +47,11 @@ struct ZelmoraManager::Services {
     std::unique_ptr<Engine::GameServices> gameServicesPlatform;
     std::unique_ptr<Engine::LocalNotifications> notificationsPlatform;
     Engine::LocalNotificationsDesktop* desktopNotifications = nullptr;
+    std::unique_ptr<Engine::CloudKeyValueStore> cloudStore;
+    std::unique_ptr<Engine::WebRequestClient> web;
 
     DataManager data;
+    NetworkManager network;
     AudioManager audio;
     ContentManager content;
     LevelService level;
@@ -101,10 +107,21 @@ void ZelmoraManager::Destroy() {
 
 void ZelmoraManager::Wire(GameConfig config) {
     const auto folder = Engine::Paths::PlayerDir();
+    const auto settings = Engine::Paths::Data("settings.json");
     auto notifications = std::make_unique<Engine::LocalNotificationsDesktop>(folder);
     Engine::LocalNotificationsDesktop* desktop = notifications.get();
     Wire(std::move(config), std::make_unique<Engine::GameServicesDesktop>(folder), std::move(notifications));
-    owned->desktopNotifications = desktop;
+    auto& s = *owned;
+    s.desktopNotifications = desktop;
+    s.cloudStore = std::make_unique<Engine::DesktopCloudKeyValueStore>(folder, DataManager::CloudFolder(settings));
+    s.data.SetStore(s.cloudStore.get());
+    s.web = std::make_unique<Engine::CurlWebRequestClient>();
+    s.network.SetWebClient(s.web.get());
+    s.network.SetEndpoints(NetworkManager::Endpoints::Load(settings));
+    // The reconnect loop asks the same probe as the start-up.
+    NetworkErrorModal::checkConnection = [] {
+        return Ref && Ref->Network ? Ref->Network->CheckInternetConnection() : Engine::FromResult(false);
+    };
 }
 
 void ZelmoraManager::Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
@@ -122,7 +139,14 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     s.gameServices = std::make_unique<GameServicesManager>(*s.gameServicesPlatform);
     s.systemNotification = std::make_unique<SystemNotificationManager>(*s.notificationsPlatform);
     s.systemNotification->textForKey = [](std::string_view key) { return LocalizationManager::GetUIText(key); };
+    s.data.SetCatalogue(&gameConfig);
+    s.data.SetNetwork(&s.network);
+    s.data.SetGameServices(s.gameServices.get());
+    s.data.generateWormDiscount = [this] { GenerateWormDiscount(); };
+    s.network.SetProfile(&s.data, &gameConfig);
+    s.network.SetGameServices(s.gameServices.get());
     Data = &s.data;
+    Network = &s.network;
     Audio = &s.audio;
     Content = &s.content;
     Level = &s.level;
@@ -178,7 +202,11 @@ void ZelmoraManager::Start() {
 }
 
 void ZelmoraManager::Update() {
-    if (owned && owned->desktopNotifications) owned->desktopNotifications->Poll();
+    if (!owned) return;
+    if (owned->web) owned->web->Poll();
+    if (owned->cloudStore) owned->cloudStore->Poll();
+    owned->network.Update(Engine::Clock::unscaledDeltaTime);
+    if (owned->desktopNotifications) owned->desktopNotifications->Poll();
 }
 
 void ZelmoraManager::OnDestroy() {
@@ -187,20 +215,12 @@ void ZelmoraManager::OnDestroy() {
 
 // --- start-up ------------------------------------------------------------------------------------
 
-Engine::Task<bool> ZelmoraManager::CheckInternetConnection() {
-    if (seams.checkInternetConnection) co_return co_await seams.checkInternetConnection();
-    if (NetworkErrorModal::checkConnection) co_return co_await NetworkErrorModal::checkConnection();
-    co_await Engine::NextFrame();
-    co_return NetworkErrorModal::reachable;
-}
-
 Engine::Task<> ZelmoraManager::TryToConnect() {
     const auto live = alive;
-    const bool connected = co_await CheckInternetConnection();
+    const bool connected = co_await Network->CheckInternetConnection();
     if (!*live) co_return;
     if (connected) {
-        if (seams.initTime) seams.initTime();
-        else NoteSeam("The trusted clock");
+        Network->InitTime().Forget();
         Initialize().Forget();
         co_return;
     }
@@ -222,8 +242,7 @@ Engine::Task<> ZelmoraManager::Initialize() {
     if (!*live) co_return;
     startupStep = 2;
 
-    if (seams.initializeBaseData) seams.initializeBaseData();
-    else NoteSeam("The new-player defaults");
+    Data->InitializeBaseData();
     progress(30.0f);
     startupStep = 3;
 
@@ -243,12 +262,7 @@ Engine::Task<> ZelmoraManager::Initialize() {
     startupStep = 5;
 
     progress(60.0f);
-    bool loaded = true;
-    if (seams.initializeData) loaded = co_await seams.initializeData();
-    else {
-        NoteSeam("The profile load");
-        co_await Engine::NextFrame();
-    }
+    const bool loaded = co_await Data->Initialize();
     if (!*live || !loaded) co_return;
     startupStep = 6;
 
@@ -272,8 +286,7 @@ Engine::Task<> ZelmoraManager::Initialize() {
 
     progress(100.0f);
     startupStep = 10;
-    if (seams.initializeTimers) seams.initializeTimers();
-    else NoteSeam("The timers and the daily reset");
+    Network->InitializeTimers();
     startupStep = 11;
     UINotification->Initialize();
     startupStep = 12;
@@ -461,11 +474,7 @@ void ZelmoraManager::GenerateWormDiscount() {
     Data->wormDiscountIndex = i;
 }
 
-void ZelmoraManager::SaveGame(bool synchronize) {
-    // SEAM: the data manager's save; until it lands the profile stays in memory.
-    static bool noted = false;
-    if (!std::exchange(noted, true)) Engine::Log::Info("Saving is not available yet; SaveGame({}) does nothing", synchronize);
-}
+void ZelmoraManager::SaveGame(bool synchronize) { Data->SaveGameData(synchronize); }
 
 void ZelmoraManager::ClearFinishedSequences() {
     std::erase_if(runningNotificationSequences, [](const Engine::Sequence& s) { return !s.IsActive(); });

@@ -23,6 +23,7 @@
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/MonetizationManager.h"
+#include "framework/Scripts/NetworkManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Enums.h"
 #include "game/Scripts/Managers/SceneController.h"
@@ -91,6 +92,7 @@ public:
 
     GameConfig gameConfig;
     DataManager* Data = nullptr;
+    NetworkManager* Network = nullptr;
     AudioManager* Audio = nullptr;
     ContentManager* Content = nullptr;
     LevelService* Level = nullptr;
@@ -110,14 +112,6 @@ public:
         // The privacy check: calls TryToConnect at once when consent is stored, or shows the
         // consent window whose accept button does.
         std::function<void()> checkGdpr;
-        // The connectivity check; unset, the network-error window's reachability flag answers.
-        std::function<Engine::Task<bool>()> checkInternetConnection;
-        // The trusted clock, started without waiting once connected.
-        std::function<void()> initTime;
-        // New-player defaults, the profile load with its cloud sync, the timers and daily reset.
-        std::function<void()> initializeBaseData;
-        std::function<Engine::Task<bool>()> initializeData;
-        std::function<void()> initializeTimers;
         // The consent SDK's flow and its hand-over to the ads SDK.
         std::function<Engine::Task<bool>()> initializeConsent;
         std::function<void()> setConsentToAdsSdk;
@@ -139,8 +133,10 @@ public:
     // Forgets the hub made by Create.
     static void Destroy();
 
-    // The game's hub: the desktop platform services in the player's folder. Called by the first
-    // scene on the hub's object right after AddComponent, before it wakes.
+    // The game's hub: the desktop platform services in the player's folder (game services,
+    // notifications, the cloud store with the account the settings name) and web requests for
+    // the trusted clock. Called by the first scene on the hub's object right after AddComponent,
+    // before it wakes.
     void Wire(GameConfig config);
     // The same with chosen platform services (tests pass doubles); the hub keeps them.
     void Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
@@ -198,7 +194,6 @@ private:
     void Adopt(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
                std::unique_ptr<Engine::LocalNotifications> notifications);
     void ReportAchievement(AchievementType type, int amount);
-    Engine::Task<bool> CheckInternetConnection();
 
     std::unique_ptr<Services> owned;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

@@ -62,6 +62,7 @@ bool FlowRunner::Run(const json& script) {
         const Outcome outcome = RunStep(steps[i]);
         out << fmt::format("{}  step {}: {}{}\n", outcome.ok ? "ok  " : "FAIL", i + 1, Describe(steps[i]),
                            outcome.detail.empty() ? "" : " -- " + outcome.detail);
+        out.flush();
         if (!outcome.ok) {
             for (size_t j = i + 1; j < steps.size(); ++j)
                 out << fmt::format("skip  step {}: {}\n", j + 1, Describe(steps[j]));

@@ -11,6 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/NetworkManager.h"
+#include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Enums.h"
 #include "game/Scripts/Scenes/GameScenes.h"
 
@@ -21,6 +24,18 @@
 #include <iostream>
 
 using namespace Zelmora;
+
+namespace {
+// The network as the script sets it ("network" steps): the probe and the reconnect loop both
+// read the same flag, so a flow decides alone whether the game is online.
+class ScriptedReachability : public Game::NetworkManager::Reachability {
+public:
+    void Start() override {}
+    void Stop() override {}
+    bool IsInternetActive() override { return Game::NetworkErrorModal::reachable; }
+    bool IsHostReachable() override { return Game::NetworkErrorModal::reachable; }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App app{"Runs Squirmix headless through a scripted flow"};
@@ -53,6 +68,13 @@ int main(int argc, char** argv) {
             std::cerr << "Cannot open the application headless\n";
             return 2;
         }
+        // The real hub, with the network under the script's control and no web requests, so a
+        // flow runs the same on any machine; the trusted clock then follows the device's.
+        Game::GameScenes::wireHub = [](Game::ZelmoraManager& hub, Game::GameConfig config) {
+            hub.Wire(std::move(config));
+            hub.Network->SetReachability(std::make_unique<ScriptedReachability>());
+            hub.Network->SetWebClient(nullptr);
+        };
         Game::GameScenes::Boot();
         Engine::SceneManager::LoadScene(Game::ToString(Game::SceneType::ZE_Preloader));
         Tools::FlowRunner runner(driver, std::cout, shotsDir);

@@ -24,18 +24,20 @@ constexpr Color kCurtainEdgeColor = Color::Hex(0xFF9F1C);
 constexpr Color kWaveColor = Color::Hex(0x3B4BB8);
 
 // A curtain as wide as the screen and a little over half its height, hanging from (top) or
-// standing on (bottom, flipped by its scale) the screen's edge, with a bright hem on its free edge.
+// standing on (bottom) the screen's edge, with a bright hem on its free edge. Both grow to a
+// scale of 1: mirrored geometry (a scale of -1) breaks the software renderer, so the bottom one
+// stands on its own edge instead of being a flipped copy of the top one.
 RectTransform* Curtain(std::string_view name, Engine::Transform& parent, bool top) {
     RectTransform* rect = RectTransform::Create(name, &parent);
     rect->SetAnchors({0.0f, top ? 1.0f : 0.0f}, {1.0f, top ? 1.0f : 0.0f});
-    rect->SetPivot({0.5f, 1.0f});
+    rect->SetPivot({0.5f, top ? 1.0f : 0.0f});
     rect->SetSizeDelta({0.0f, 600.0f});
     rect->SetAnchoredPosition({0.0f, 0.0f});
     auto* face = rect->gameObject().AddComponent<Engine::UIImage>();
     face->color = kCurtainColor;
     RectTransform* hem = RectTransform::Create("Hem", &rect->transform());
-    hem->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
-    hem->SetPivot({0.5f, 0.0f});
+    hem->SetAnchors({0.0f, top ? 0.0f : 1.0f}, {1.0f, top ? 0.0f : 1.0f});
+    hem->SetPivot({0.5f, top ? 0.0f : 1.0f});
     hem->SetSizeDelta({0.0f, 14.0f});
     hem->gameObject().AddComponent<Engine::UIImage>()->color = kCurtainEdgeColor;
     rect->transform().SetLocalScale({1.0f, 0.0f, 1.0f});
@@ -53,15 +55,16 @@ ModernTransitionPanel* ModernTransitionPanel::Build() {
     panel->Stretch();
     self->panel = &panel->gameObject();
 
+    self->topGradient = Curtain("TopGradient", panel->transform(), true);
+    self->bottomGradient = Curtain("BottomGradient", panel->transform(), false);
+
+    // The circle swells over the closed curtains.
     RectTransform* wave = RectTransform::Create("Wave", &panel->transform());
     wave->Place({0.5f, 0.5f}, {0.0f, 0.0f}, {100.0f, 100.0f});
     auto* waveImage = wave->gameObject().AddComponent<Engine::UIImage>();
     waveImage->SetSprite(Engine::UISprites::kCircle);
     waveImage->color = kWaveColor;
     self->waveImage = wave;
-
-    self->topGradient = Curtain("TopGradient", panel->transform(), true);
-    self->bottomGradient = Curtain("BottomGradient", panel->transform(), false);
 
     RectTransform* logo = RectTransform::Create("GameLogo", &panel->transform());
     logo->Place({0.5f, 0.5f}, {0.0f, 60.0f}, {1200.0f, 260.0f});
@@ -113,7 +116,7 @@ void ModernTransitionPanel::StartAnimation(std::function<void()> onComplete) {
     sequence.Kill();
     sequence = Engine::Sequence::Create();
     sequence.Append(Engine::Tween::ScaleY(topGradient->transform(), 1.0f, kCurtainSeconds).SetEase(Engine::Ease::InSine))
-        .Join(Engine::Tween::ScaleY(bottomGradient->transform(), -1.0f, kCurtainSeconds).SetEase(Engine::Ease::InSine))
+        .Join(Engine::Tween::ScaleY(bottomGradient->transform(), kBottomCoveredScale, kCurtainSeconds).SetEase(Engine::Ease::InSine))
         .Append(Engine::Tween::Scale(waveImage->transform(), kWaveScale, kWaveSeconds).SetEase(Engine::Ease::Linear))
         .Join(Engine::UITweens::Fade(*gameLogoImage, 1.0f, kLogoFadeInSeconds).SetEase(Engine::Ease::Linear))
         .Join(Engine::Tween::Scale(gameLogoImage->transform(), 1.0f, kLogoPopSeconds).SetEase(Engine::Ease::OutElastic))

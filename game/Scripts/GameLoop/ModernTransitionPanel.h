@@ -27,6 +27,8 @@ public:
     static constexpr float kCurtainSeconds = 0.3f;
     static constexpr float kWaveSeconds = 0.9f;
     static constexpr float kWaveScale = 25.0f;
+    // The bottom curtain's vertical scale when closed (it stands on the bottom edge).
+    static constexpr float kBottomCoveredScale = 1.0f;
     static constexpr float kLogoFadeInSeconds = 0.5f;
     static constexpr float kLogoPopSeconds = 0.4f;
     static constexpr float kLogoFadeOutSeconds = 0.25f;
@@ -37,6 +39,7 @@ public:
     static constexpr float kCoverSeconds = kCurtainSeconds + kWaveSeconds + kLogoFadeOutSeconds + kHoldSeconds;
 
     Engine::RectTransform* topGradient = nullptr;
+    // Grows up from the bottom edge.
     Engine::RectTransform* bottomGradient = nullptr;
     Engine::Graphic* gameLogoImage = nullptr;
     Engine::RectTransform* waveImage = nullptr;

@@ -49,7 +49,7 @@ void ScreenLook::Backdrop(Engine::Transform& canvas) {
         uint32_t rgb;
     };
     const Light lights[] = {{{0.08f, 0.22f}, 60.0f, 0xFF5A5F}, {{0.17f, 0.72f}, 38.0f, 0xFFC83A},
-                            {{0.30f, 0.12f}, 44.0f, 0x3DD15F}, {{0.72f, 0.16f}, 54.0f, 0x38A8FF},
+                            {{0.13f, 0.46f}, 44.0f, 0x3DD15F}, {{0.85f, 0.50f}, 54.0f, 0x38A8FF},
                             {{0.86f, 0.70f}, 40.0f, 0xA66BFF}, {{0.93f, 0.30f}, 34.0f, 0xFFC83A},
                             {{0.60f, 0.86f}, 30.0f, 0x3DD15F}, {{0.40f, 0.80f}, 26.0f, 0xFF5A5F}};
     int i = 0;
