@@ -226,7 +226,8 @@ void DataManager::InitializeBaseData() {
 Engine::Task<bool> DataManager::Initialize() {
     if (initializationCompleted) co_return true;
     initializationInProgress = true;
-    const bool ready = co_await ProcessSync();
+    auto sync = ProcessSync();
+    const bool ready = co_await sync;
     co_return ready;
 }
 

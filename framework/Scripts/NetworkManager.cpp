@@ -44,12 +44,11 @@ public:
     bool IsHostReachable() override { return IsInternetActive(); }
 };
 
-// Stops the notifier however the probe ends, also when its task is cancelled mid-wait.
+// Stops the notifier however the probe ends, also when its task is cancelled mid-wait. It holds
+// the notifier, so a probe outliving its manager (or a replaced notifier) still stops it safely.
 struct NotifierGuard {
-    NetworkManager::Reachability* notifier;
-    ~NotifierGuard() {
-        if (notifier) notifier->Stop();
-    }
+    std::shared_ptr<NetworkManager::Reachability> notifier;
+    ~NotifierGuard() { notifier->Stop(); }
 };
 
 // The addresses are deployment settings and stay out of the log, also where an error text names
@@ -158,15 +157,12 @@ void NetworkManager::Keep(Engine::Task<> task) {
 
 Engine::Task<bool> NetworkManager::CheckInternetConnection() {
     const std::shared_ptr<bool> live = alive;
-    Reachability* notifier = reachability.get();
-    NotifierGuard guard{notifier};
+    const NotifierGuard guard{reachability};
+    Reachability* notifier = guard.notifier.get();
     notifier->Start();
     auto wait = Engine::DelayRealtime(NotifierDelayMs / 1000.0f);
     co_await wait;
-    if (!*live) {
-        guard.notifier = nullptr;  // gone with its manager
-        co_return false;
-    }
+    if (!*live) co_return false;
     co_return notifier->IsInternetActive() || notifier->IsHostReachable();
 }
 

@@ -139,7 +139,7 @@ private:
     DataManager* data = nullptr;
     const GameConfig* config = nullptr;
     GameServicesManager* gameServices = nullptr;
-    std::unique_ptr<Reachability> reachability;
+    std::shared_ptr<Reachability> reachability;
     std::vector<Engine::Task<>> running;
     bool timeInitialized = false;
     // Cleared at destruction; tasks check it after every wait.
