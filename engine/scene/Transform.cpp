@@ -36,9 +36,19 @@ void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation
 
 const glm::mat4& Transform::LocalToWorld() const {
     if (dirty) {
-        glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition) * glm::mat4_cast(localRotation) *
-                          glm::scale(glm::mat4(1.0f), localScale);
-        worldMatrix = parent ? parent->LocalToWorld() * local : local;
+        // Translation times rotation times scale, written out: the rotation's columns scaled, the
+        // position last. Multiplying the three matrices gives the same values, as every other term
+        // of those products is a zero or a one, at many times the cost.
+        const glm::mat3 r = glm::mat3_cast(localRotation);
+        glm::mat4 local(glm::vec4(r[0] * localScale.x, 0.0f), glm::vec4(r[1] * localScale.y, 0.0f),
+                        glm::vec4(r[2] * localScale.z, 0.0f), glm::vec4(localPosition, 1.0f));
+        if (parent) {
+            const glm::mat4& above = parent->LocalToWorld();
+            // Holders that stay at the origin unturned (a worm's segments) need no product at all.
+            if (!parent->worldIsIdentity) local = above * local;
+        }
+        worldMatrix = local;
+        worldIsIdentity = worldMatrix == glm::mat4(1.0f);
         dirty = false;
     }
     return worldMatrix;

@@ -87,6 +87,7 @@ private:
     mutable glm::mat4 worldMatrix{1.0f};
     mutable glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
     mutable glm::vec3 worldScale{1.0f};
+    mutable bool worldIsIdentity = true;  // worldMatrix, when it is not dirty
     mutable bool dirty = true;
     mutable bool rotationDirty = true;
     mutable bool scaleDirty = true;
