@@ -55,7 +55,7 @@ struct ZelmoraManager::Services {
     AudioManager audio;
     ContentManager content;
     LevelService level;
-    MonetizationManager monetization;
+    std::unique_ptr<MonetizationManager> monetization;
     LocalizationManager localization;
     MissionService mission;
     UINotificationService uiNotification;
@@ -93,7 +93,7 @@ ZelmoraManager& ZelmoraManager::Create(GameConfig config) {
     // A test world has no services of a device: doubles that answer at once.
     auto services = std::make_unique<Engine::GameServicesTestDouble>();
     services->signInAnswer = Engine::AuthenticationResult{Engine::AuthenticationStatus::Authenticated, {"local", "Player"}, {}};
-    hub->Adopt(std::move(config), std::move(services), std::make_unique<Engine::LocalNotificationsTestDouble>());
+    hub->Adopt(std::move(config), std::move(services), std::make_unique<Engine::LocalNotificationsTestDouble>(), nullptr);
     CreatedHub() = std::move(hub);
     Ref = CreatedHub().get();
     Ref->Audio->Initialize();
@@ -125,15 +125,23 @@ void ZelmoraManager::Wire(GameConfig config) {
 }
 
 void ZelmoraManager::Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
-                          std::unique_ptr<Engine::LocalNotifications> notifications) {
-    Adopt(std::move(config), std::move(gameServices), std::move(notifications));
+                          std::unique_ptr<Engine::LocalNotifications> notifications,
+                          std::unique_ptr<MonetizationManager> monetization,
+                          std::unique_ptr<Engine::CloudKeyValueStore> cloudStore) {
+    Adopt(std::move(config), std::move(gameServices), std::move(notifications), std::move(monetization));
+    if (cloudStore) {
+        owned->cloudStore = std::move(cloudStore);
+        owned->data.SetStore(owned->cloudStore.get());
+    }
 }
 
 void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
-                           std::unique_ptr<Engine::LocalNotifications> notifications) {
+                           std::unique_ptr<Engine::LocalNotifications> notifications,
+                           std::unique_ptr<MonetizationManager> monetization) {
     gameConfig = std::move(config);
     owned = std::make_unique<Services>();
     auto& s = *owned;
+    s.monetization = monetization ? std::move(monetization) : std::make_unique<MonetizationManager>();
     s.gameServicesPlatform = std::move(gameServices);
     s.notificationsPlatform = std::move(notifications);
     s.gameServices = std::make_unique<GameServicesManager>(*s.gameServicesPlatform);
@@ -150,7 +158,7 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     Audio = &s.audio;
     Content = &s.content;
     Level = &s.level;
-    Monetization = &s.monetization;
+    Monetization = s.monetization.get();
     Localization = &s.localization;
     Mission = &s.mission;
     UINotification = &s.uiNotification;

@@ -138,9 +138,13 @@ public:
     // the trusted clock. Called by the first scene on the hub's object right after AddComponent,
     // before it wakes.
     void Wire(GameConfig config);
-    // The same with chosen platform services (tests pass doubles); the hub keeps them.
+    // The same with chosen platform services (tests pass doubles); the hub keeps them and polls
+    // the cloud store each frame. Without a monetization service the desktop sandboxes of the
+    // settings are used; without a cloud store the profile is not stored.
     void Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
-              std::unique_ptr<Engine::LocalNotifications> notifications);
+              std::unique_ptr<Engine::LocalNotifications> notifications,
+              std::unique_ptr<MonetizationManager> monetization = nullptr,
+              std::unique_ptr<Engine::CloudKeyValueStore> cloudStore = nullptr);
 
     void Awake() override;
     void Start() override;
@@ -192,7 +196,8 @@ public:
 private:
     struct Services;
     void Adopt(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
-               std::unique_ptr<Engine::LocalNotifications> notifications);
+               std::unique_ptr<Engine::LocalNotifications> notifications,
+               std::unique_ptr<MonetizationManager> monetization);
     void ReportAchievement(AchievementType type, int amount);
 
     std::unique_ptr<Services> owned;
