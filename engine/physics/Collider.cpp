@@ -53,8 +53,13 @@ void Collider::Leave() {
 void Collider::Sync() {
     const uint64_t stamp = transform().changeStamp();
     const glm::vec3 size = ShapeSize();
+    const bool sameGeometry = stamp == syncedStamp && center == syncedOffset && size == syncedSize;
+    // Nothing at all changed: the common case, worth leaving before any volume is built.
+    if (sameGeometry && gameObject().layer == synced.layer && listens == synced.listens &&
+        listenMask == synced.listenMask && group == synced.group)
+        return;
     TriggerVolume now;
-    if (stamp == syncedStamp && center == syncedOffset && size == syncedSize) {
+    if (sameGeometry) {
         now = synced;
         Complete(now);
     } else {
