@@ -13,6 +13,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 
 #include <date/date.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <memory>

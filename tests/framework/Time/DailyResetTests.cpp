@@ -94,6 +94,18 @@ TEST_F(DailyResetTest, CalendarAndFreeWormCountersAtTheReset) {
     }
 }
 
+TEST_F(DailyResetTest, TimersStartedBeforeTheClockWasSetUseTheDevicesDay) {
+    // The start-up does not wait for the server check; the year 1 must not stand in for today.
+    GameRun run(catalogue, store, today);
+    run.data.InitializeBaseData();
+    run.data.lastDailyResetDateUtc = "2026-03-09";
+    run.data.dailySpins = 2;
+    run.network.InitializeTimers();
+    EXPECT_EQ(run.data.dailySpins, 0);
+    EXPECT_EQ(run.data.lastDailyResetDateUtc, "2026-03-10T00:00:00.0000000Z");
+    EXPECT_EQ(run.network.GetDailyTimeLeft(), 12h);
+}
+
 TEST_F(DailyResetTest, UnreadableMarkerCountsAsTheEarliestDay) {
     for (const char* marker : {"", "yesterday", "2026-13-40", "2026-03-10T25:00:00Z"}) {
         SCOPED_TRACE(marker);

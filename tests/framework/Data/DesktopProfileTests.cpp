@@ -1,0 +1,81 @@
+#include "tests/engine/platform/TempFolder.h"
+#include "tests/framework/Data/ProfileWorld.h"
+
+#include "engine/core/Paths.h"
+#include "engine/platform/DesktopCloudKeyValueStore.h"
+
+#include <fstream>
+
+namespace Zelmora::Game::Testing {
+namespace {
+
+using Engine::Testing::TempFolder;
+
+class DesktopProfileTest : public ProfileTest {
+protected:
+    // Starts a run on the real store and answers once the profile is in place.
+    bool StartUp(Engine::DesktopCloudKeyValueStore& device, GameRun& run) {
+        run.data.InitializeBaseData();
+        auto ready = run.data.Initialize();
+        for (int i = 0; i < 120 && !ready.IsCompleted(); ++i) PollFrame(device);
+        return ready.IsCompleted() && ready.Result();
+    }
+    void PollFrame(Engine::DesktopCloudKeyValueStore& device) {
+        Engine::Clock::BeginFrame(1.0f / 60.0f);
+        device.Poll();
+        Engine::TaskScheduler::Step();
+    }
+    TempFolder folder;
+};
+
+TEST_F(DesktopProfileTest, ASecondDeviceOnTheSameAccountStartsWithTheFirstOnesProfile) {
+    {
+        Engine::DesktopCloudKeyValueStore phone(folder / "phone", folder / "cloud");
+        GameRun run(catalogue, phone, today);
+        ASSERT_TRUE(StartUp(phone, run));
+        run.data.zelmorasBasic = 4321;
+        run.data.unlockedWorms.push_back("W3");
+        run.data.SaveGameData(true);
+        for (int i = 0; i < 60; ++i) PollFrame(phone);  // the probe listens, then the push
+    }
+    Engine::DesktopCloudKeyValueStore tablet(folder / "tablet", folder / "cloud");
+    GameRun run(catalogue, tablet, today);
+    ASSERT_TRUE(StartUp(tablet, run));
+    EXPECT_EQ(run.data.zelmorasBasic, 4321);
+    EXPECT_THAT(run.data.unlockedWorms, ::testing::ElementsAre("W0", "W3"));
+
+    // And the tablet's own restart reads its device copy without waiting for the cloud.
+    run.data.SaveGameData(false);
+    Engine::DesktopCloudKeyValueStore reopened(folder / "tablet", folder / "cloud");
+    GameRun again(catalogue, reopened, today);
+    again.data.InitializeBaseData();
+    auto ready = again.data.Initialize();
+    ASSERT_TRUE(ready.IsCompleted());
+    EXPECT_EQ(again.data.zelmorasBasic, 4321);
+}
+
+TEST_F(DesktopProfileTest, CloudFolderComesFromTheSettings) {
+    struct Case {
+        const char* json;
+        std::filesystem::path expected;
+    };
+    Engine::Paths::SetPlayerDir(folder / "player");
+    const Case cases[] = {
+        {R"({"cloud":{"folder":"account"}})", folder / "player" / "account"},
+        {R"({"cloud":{"folder":"/srv/shared/account"}})", "/srv/shared/account"},
+        {R"({"cloud":{}})", ""},
+        {R"({"cloud":{"folder":7}})", ""},
+        {"not json", ""},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(folder / "settings.json") << c.json;
+        EXPECT_EQ(DataManager::CloudFolder(folder / "settings.json"), c.expected) << c.json;
+    }
+    const auto shipped = NetworkManager::Endpoints::Load(Engine::Paths::Data("settings.json"));
+    EXPECT_NE(shipped.publicEndpoint.find("https://"), std::string::npos);
+    EXPECT_NE(shipped.zelmoraEndpoint.find("/wp-json/zelmora/v1/utc-time"), std::string::npos);
+    EXPECT_FALSE(DataManager::CloudFolder(Engine::Paths::Data("settings.json")).empty());
+}
+
+}  // namespace
+}  // namespace Zelmora::Game::Testing
