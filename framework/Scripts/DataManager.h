@@ -8,7 +8,8 @@
 // A stored profile is never trusted: one that does not parse is kept aside under kBackupKey and the
 // cloud copy or a new profile is used instead; indices beyond the catalogue, absent lists and
 // missing records load to safe values. A newer cloud profile that the device profile will overwrite
-// is kept under kCloudBackupKey first, so no progress is ever lost without a copy.
+// is kept under kCloudBackupKey first, so no progress is ever lost without a copy. There is no
+// key that resets the profile: on a desktop a stray press would wipe a player's progress.
 #pragma once
 
 #include "engine/core/Event.h"
