@@ -1,0 +1,79 @@
+// The scripted flows of tests/flows, each run by the built drive tool in a process of its own, as
+// a player's starts are: a table names the flows that share one player folder, in order, so a
+// second start finds what the first one left. Also how the tool reports a step that fails and a
+// script it cannot read.
+#include "tests/engine/platform/TempFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct DriveRun {
+    int status = -1;
+    std::string out;
+};
+
+DriveRun Drive(const std::string& arguments) {
+    const std::string command = std::string(SQUIRMIX_BIN_DIR) + "/squirmix-drive " + arguments + " 2>&1";
+    DriveRun run;
+    FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer{};
+    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string Flow(const std::string& name) { return std::string(SQUIRMIX_TEST_DIR) + "/flows/" + name + ".json"; }
+
+struct FlowCase {
+    const char* name;
+    std::vector<const char*> flows;  // run one after the other on the same player folder
+};
+
+class FlowTest : public ::testing::TestWithParam<FlowCase> {};
+
+TEST_P(FlowTest, EveryStepPasses) {
+    Zelmora::Engine::Testing::TempFolder folder;
+    for (const char* flow : GetParam().flows) {
+        const DriveRun run = Drive("--data " + (folder / "player").string() + " --shots " + folder.Path().string() + " " +
+                              Flow(flow));
+        ASSERT_EQ(run.status, 0) << flow << "\n" << run.out;
+        EXPECT_NE(run.out.find("\npassed\n"), std::string::npos) << run.out;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
+                         ::testing::Values(FlowCase{"FirstThenSecondStart", {"first-start", "second-start"}},
+                                           FlowCase{"NoConnection", {"no-connection"}},
+                                           FlowCase{"QuickMatchFromTheMenu", {"play-quick-match"}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
+    Zelmora::Engine::Testing::TempFolder folder;
+    const auto script = folder / "fails.json";
+    std::ofstream(script) << R"({"steps": [{"wait": 0.1}, {"expectShown": "Nowhere/AtAll", "within": 0.2},
+                                            {"tap": "MenuCanvas/Menu/PlayButton"}]})";
+    const DriveRun run = Drive(script.string());
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_NE(run.out.find("ok    step 1"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("FAIL  step 2"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("skip  step 3"), std::string::npos) << run.out;
+}
+
+TEST(DriveTest, AScriptThatCannotBeReadExitsWithTwo) {
+    Zelmora::Engine::Testing::TempFolder folder;
+    const auto script = folder / "broken.json";
+    std::ofstream(script) << "{ not json";
+    EXPECT_EQ(Drive(script.string()).status, 2);
+    EXPECT_EQ(Drive((folder / "missing.json").string()).status, 2);
+}
+
+}  // namespace
