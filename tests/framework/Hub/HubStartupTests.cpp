@@ -130,3 +130,25 @@ TEST_F(HubStartupTest, ASecondHubRemovesItselfAndTheFirstKeepsItsServices) {
 
 }  // namespace
 }  // namespace Zelmora::Game
+
+namespace Zelmora::Game {
+namespace {
+
+TEST(CatalogueErrorTest, ABrokenCatalogueShowsTheErrorScreenAndStartsNothing) {
+    Engine::HeadlessDriver driver(false);
+    ASSERT_TRUE(driver.ok());
+    const auto broken = CatalogueLoader::LoadText(R"({"allWorms": 3})");
+    ASSERT_FALSE(broken);
+    EXPECT_FALSE(GameScenes::Boot(broken));
+    Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Preloader));
+    driver.RunFrames(120);
+    EXPECT_EQ(ZelmoraManager::Ref, nullptr) << "no hub runs on bad data";
+    EXPECT_EQ(Preloader::Ref, nullptr);
+    Engine::GameObject* detail = driver.Find(std::string(GameScenes::kErrorCanvasName) + "/Screen/Body/Detail");
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(detail->GetComponent<Engine::UIText>()->text(), broken.error);
+    EXPECT_NE(driver.Find(std::string(GameScenes::kErrorCanvasName) + "/Screen/Body/QuitButton"), nullptr);
+}
+
+}  // namespace
+}  // namespace Zelmora::Game
