@@ -53,7 +53,8 @@ TEST_P(FlowTest, EveryStepPasses) {
 INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                          ::testing::Values(FlowCase{"FirstThenSecondStart", {"first-start", "second-start"}},
                                            FlowCase{"NoConnection", {"no-connection"}},
-                                           FlowCase{"QuickMatchFromTheMenu", {"play-quick-match"}}),
+                                           FlowCase{"QuickMatchFromTheMenu", {"play-quick-match"}},
+                                           FlowCase{"ShopAndBack", {"shop-and-back"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
