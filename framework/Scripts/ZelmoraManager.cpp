@@ -14,6 +14,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/Tween.h"
+#include "framework/Scripts/GdprModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/Preloader.h"
 #include "game/Scripts/GameLoop/ModernTransitionPanel.h"
@@ -62,6 +63,7 @@ struct ZelmoraManager::Services {
     SceneController scene;
     std::unique_ptr<GameServicesManager> gameServices;
     std::unique_ptr<SystemNotificationManager> systemNotification;
+    std::unique_ptr<AdsConsentManager> consent;
 };
 
 namespace {
@@ -127,8 +129,11 @@ void ZelmoraManager::Wire(GameConfig config) {
 void ZelmoraManager::Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
                           std::unique_ptr<Engine::LocalNotifications> notifications,
                           std::unique_ptr<MonetizationManager> monetization,
-                          std::unique_ptr<Engine::CloudKeyValueStore> cloudStore) {
+                          std::unique_ptr<Engine::CloudKeyValueStore> cloudStore,
+                          std::unique_ptr<AdsConsentManager> consent) {
     Adopt(std::move(config), std::move(gameServices), std::move(notifications), std::move(monetization));
+    owned->consent = consent ? std::move(consent) : std::make_unique<AdsConsentManager>();
+    ConsentManager = owned->consent.get();
     if (cloudStore) {
         owned->cloudStore = std::move(cloudStore);
         owned->data.SetStore(owned->cloudStore.get());
@@ -202,11 +207,11 @@ void ZelmoraManager::Start() {
             if (handle) handle->ReverseAnimation();
         };
     }
-    if (seams.checkGdpr) seams.checkGdpr();
-    else {
-        NoteSeam("The privacy check");
-        TryToConnect().Forget();
-    }
+    // The privacy window comes first; its accept button (or a stored acceptance) goes on.
+    GdprModal::tryToConnect = [] {
+        if (Ref) Ref->TryToConnect().Forget();
+    };
+    GdprModal::CheckGdpr(*Content).Forget();
 }
 
 void ZelmoraManager::Update() {
@@ -275,11 +280,12 @@ Engine::Task<> ZelmoraManager::Initialize() {
     startupStep = 6;
 
     progress(80.0f);
-    if (seams.initializeConsent) co_await seams.initializeConsent();
-    else NoteSeam("The consent form");
-    if (!*live) co_return;
+    if (ConsentManager) {
+        co_await ConsentManager->Initialize();
+        if (!*live) co_return;
+    }
     startupStep = 7;
-    if (seams.setConsentToAdsSdk) seams.setConsentToAdsSdk();
+    if (ConsentManager) ConsentManager->SetConsentToAdsSdk();
     startupStep = 8;
 
     const bool storeReady = co_await Monetization->Initialize();

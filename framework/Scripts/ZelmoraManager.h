@@ -17,6 +17,7 @@
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
 #include "engine/tween/Sequence.h"
+#include "framework/Scripts/AdsConsentManager.h"
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/DataManager.h"
@@ -98,6 +99,8 @@ public:
     LevelService* Level = nullptr;
     MonetizationManager* Monetization = nullptr;
     LocalizationManager* Localization = nullptr;
+    // Null in a bare hub: only the start-up asks for consent.
+    AdsConsentManager* ConsentManager = nullptr;
     GameServicesManager* GameServices = nullptr;
     SystemNotificationManager* SystemNotification = nullptr;
     SceneController* Scene = nullptr;
@@ -109,12 +112,6 @@ public:
     // SEAMS of the services still to come. Each is called at its place in the start-up; unset,
     // the step goes on as if it had succeeded (and says so once in the log).
     struct Seams {
-        // The privacy check: calls TryToConnect at once when consent is stored, or shows the
-        // consent window whose accept button does.
-        std::function<void()> checkGdpr;
-        // The consent SDK's flow and its hand-over to the ads SDK.
-        std::function<Engine::Task<bool>()> initializeConsent;
-        std::function<void()> setConsentToAdsSdk;
         // The collection achievements.
         std::function<void()> validateAchievements;
     };
@@ -141,10 +138,12 @@ public:
     // The same with chosen platform services (tests pass doubles); the hub keeps them and polls
     // the cloud store each frame. Without a monetization service the desktop sandboxes of the
     // settings are used; without a cloud store the profile is not stored.
+    // The consent manager follows the settings file unless one is given.
     void Wire(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
               std::unique_ptr<Engine::LocalNotifications> notifications,
               std::unique_ptr<MonetizationManager> monetization = nullptr,
-              std::unique_ptr<Engine::CloudKeyValueStore> cloudStore = nullptr);
+              std::unique_ptr<Engine::CloudKeyValueStore> cloudStore = nullptr,
+              std::unique_ptr<AdsConsentManager> consent = nullptr);
 
     void Awake() override;
     void Start() override;

@@ -16,6 +16,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/GdprModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/Preloader.h"
 #include "framework/Scripts/ZelmoraManager.h"
@@ -65,15 +66,21 @@ protected:
     void TearDown() override {
         driver.reset();
         GameScenes::wireHub = nullptr;
+        GdprModal::tryToConnect = nullptr;
         NetworkErrorModal::checkConnection = nullptr;
         NetworkErrorModal::startInitialize = nullptr;
         Engine::LocalPreferences::Close();
         Engine::Paths::SetPlayerDir({});
     }
 
+    // The privacy terms were accepted on an earlier start unless a case says otherwise; the
+    // window itself is the consent work's to test.
+    bool termsAccepted = true;
+
     void Launch() {
         driver = std::make_unique<Engine::HeadlessDriver>(false);
         ASSERT_TRUE(driver->ok());
+        GdprModal::SetGDPR(termsAccepted);
         GameScenes::wireHub = [this](ZelmoraManager& hub, GameConfig config) {
             auto gs = std::make_unique<Engine::GameServicesTestDouble>();
             gs->available = servicesAvailable;
