@@ -5,7 +5,7 @@
 // player's can get. Baselines in the same run: the store's bare write of the same text, and
 // parsing the same text as plain JSON, so the ratios show what the profile code itself adds.
 //
-// Prints `time save MILLISECONDS`, `time load MILLISECONDS`, `ratio save_over_store_write VALUE`
+// Prints `time save MICROSECONDS`, `time load MICROSECONDS`, `ratio save_over_store_write VALUE`
 // and `ratio load_over_json_parse VALUE`; each time is the median of a few hundred calls.
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -100,8 +100,8 @@ int main() {
                 status = 1;
             }
             fmt::print("profile text {} bytes\n", text.size());
-            fmt::print("time save {:.3f}\n", save);
-            fmt::print("time load {:.3f}\n", load);
+            fmt::print("time save {:.1f}\n", save * 1000.0);  // microseconds, as every benchmark prints
+            fmt::print("time load {:.1f}\n", load * 1000.0);
             fmt::print("ratio save_over_store_write {:.2f}\n", bareWrite > 0 ? save / bareWrite : 0.0);
             fmt::print("ratio load_over_json_parse {:.2f}\n", bareParse > 0 ? load / bareParse : 0.0);
         }
