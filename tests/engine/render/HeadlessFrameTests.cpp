@@ -217,4 +217,25 @@ TEST_F(HeadlessFrame, SceneSpritesDrawThroughTheMainCamera) {
 }
 
 }  // namespace
+TEST_F(HeadlessFrame, MirroredSpritesDrawMirroredOnTheSoftwareRenderer) {
+    // Upside down (a curtain growing from the bottom) and left-right mirrored, world and screen.
+    device.BeginFrame(Color::Black());
+    batch->Draw({&library.FindOrPlaceholder("quadrants"), {-4, 0}, 0, glm::vec2(1, -1), Color::White(), 0});
+    batch->Draw({&library.FindOrPlaceholder("quadrants"), {4, 0}, 0, glm::vec2(-1, 1), Color::White(), 0});
+    batch->DrawScreenQuad(library.White(), {glm::vec2(10, 170), {40, 170}, {40, 150}, {10, 150}}, glm::vec2(0.0f),
+                          glm::vec2(1.0f), Color(0, 1, 0), 0);
+    batch->Flush(camera);
+    auto image = device.ReadPixels();
+    device.Present();
+    ASSERT_TRUE(image);
+    // Upside down: yellow now above-left of the centre, red below-left.
+    const glm::ivec2 flipped = glm::ivec2(camera.WorldToScreen({-4, 0}));
+    ExpectColor(*image, flipped + glm::ivec2(-20, -20), {255, 255, 0, 255});
+    ExpectColor(*image, flipped + glm::ivec2(-20, 20), {255, 0, 0, 255});
+    // Mirrored: blue now above-left.
+    const glm::ivec2 mirrored = glm::ivec2(camera.WorldToScreen({4, 0}));
+    ExpectColor(*image, mirrored + glm::ivec2(-20, -20), {0, 0, 255, 255});
+    ExpectColor(*image, {25, 160}, {0, 255, 0, 255});
+}
+
 }  // namespace Zelmora::Engine
