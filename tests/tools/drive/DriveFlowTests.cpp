@@ -4,6 +4,8 @@
 // script it cannot read.
 #include "tests/engine/platform/TempFolder.h"
 
+#include "tests/support/ToolRun.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -14,22 +16,9 @@
 
 namespace {
 
-struct DriveRun {
-    int status = -1;
-    std::string out;
-};
+using DriveRun = Zelmora::Testing::ToolRun;
 
-DriveRun Drive(const std::string& arguments) {
-    const std::string command = std::string(SQUIRMIX_BIN_DIR) + "/squirmix-drive " + arguments + " 2>&1";
-    DriveRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+DriveRun Drive(const std::string& arguments) { return Zelmora::Testing::RunTool("drive", arguments); }
 
 std::string Flow(const std::string& name) { return std::string(SQUIRMIX_TEST_DIR) + "/flows/" + name + ".json"; }
 

@@ -1,6 +1,8 @@
 // The match runner as a player of the tool sees it: an idle worm runs into the border and the
 // match ends by its death, the same seed prints the same object, a mode runs to its end, and a
 // broken catalogue stops the run with the loader's line.
+#include "tests/support/ToolRun.h"
+
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -12,22 +14,9 @@
 
 namespace {
 
-struct SimRun {
-    int status = -1;
-    std::string out;
-};
+using SimRun = Zelmora::Testing::ToolRun;
 
-SimRun Sim(const std::string& arguments) {
-    const std::string command = std::string(SQUIRMIX_BIN_DIR) + "/squirmix-sim " + arguments + " 2>&1";
-    SimRun run;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return run;
-    std::array<char, 4096> buffer{};
-    while (size_t n = fread(buffer.data(), 1, buffer.size(), pipe)) run.out.append(buffer.data(), n);
-    const int status = pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return run;
-}
+SimRun Sim(const std::string& arguments) { return Zelmora::Testing::RunTool("sim", arguments); }
 
 nlohmann::json Parse(const SimRun& run) {
     const auto at = run.out.find('{');
