@@ -43,13 +43,13 @@ int main(int argc, char** argv) {
     options.seed = seed;
     options.autopilot = autopilot;
     if (maxSeconds >= 0.0f) options.maxSeconds = maxSeconds;
-    for (const std::string& spec : screenshots) {
-        const auto colon = spec.find(':');
+    for (const std::string& request : screenshots) {
+        const auto colon = request.find(':');
         try {
-            if (colon == std::string::npos) throw std::invalid_argument(spec);
-            options.screenshots.push_back({std::stof(spec.substr(0, colon)), spec.substr(colon + 1)});
+            if (colon == std::string::npos) throw std::invalid_argument(request);
+            options.screenshots.push_back({std::stof(request.substr(0, colon)), request.substr(colon + 1)});
         } catch (const std::exception&) {
-            std::cerr << "A screenshot is SECONDS:PATH, not \"" << spec << "\"\n";
+            std::cerr << "A screenshot is SECONDS:PATH, not \"" << request << "\"\n";
             return 2;
         }
     }
