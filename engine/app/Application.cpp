@@ -117,6 +117,8 @@ void Application::PollWindowEvents() {
         if (event.type == SDL_QUIT) quitRequested = true;
         if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
             S().device.ToggleFullscreen();
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged.Invoke(true);
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged.Invoke(false);
         if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
             Camera::SetScreenSize(S().device.DrawableSize());
             Input::SetScreenSize(S().device.DrawableSize());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/core/Event.h"
 #include "engine/render/Font.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteBatch.h"
@@ -50,6 +51,9 @@ public:
     // Windowed: frames until the window closes or Quit is asked; answers the exit code.
     static int Run();
     static void Quit() { quitRequested = true; }
+    // The window gained (true) or lost (false) the player's focus: the game pauses its ads and
+    // re-reads its clocks when it comes back.
+    static inline Event<bool> FocusChanged;
     static bool QuitRequested() { return quitRequested; }
 
     // Writes the next frame, as drawn, to a PNG before it is presented.

@@ -1,5 +1,6 @@
 #include "framework/Scripts/ZelmoraManager.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -195,6 +196,11 @@ void ZelmoraManager::Awake() {
 void ZelmoraManager::Start() {
     if (Ref != this || !owned) return;
     Engine::SceneManager::DontDestroyOnLoad(&gameObject());
+    // Coming back to the window re-reads the trusted clock; leaving it pauses the ads.
+    Listen(Engine::Application::FocusChanged, [this](bool hasFocus) {
+        if (Network) Network->OnApplicationFocus(hasFocus);
+        if (Monetization) Monetization->OnApplicationPause(!hasFocus);
+    });
     // The frame loop runs at 60 frames a second and on while the window is in the background.
     topBar = Engine::HandleOf(TopBar::Build());
     if (ModernTransitionPanel* panel = ModernTransitionPanel::Build()) {
