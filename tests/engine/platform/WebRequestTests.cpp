@@ -2,6 +2,7 @@
 #include "engine/platform/FakeWebRequestClient.h"
 #include "engine/platform/HttpDate.h"
 #include "engine/task/Task.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <date/date.h>
 #include <gtest/gtest.h>
@@ -18,10 +19,13 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// An HTTP server on loopback for the length of a test, on a port the system picks.
-class LoopbackServer {
+// A loopback server answering a date, no date, a malformed date and a gone page, by path.
+class LoopbackServer : public Testing::LoopbackHttpServer {
 public:
-    LoopbackServer() {
+    LoopbackServer() : LoopbackHttpServer(Routes) {}
+
+private:
+    static void Routes(httplib::Server& server) {
         server.Get("/date", [](const httplib::Request&, httplib::Response& res) {
             res.set_header("Date", "Sun, 06 Nov 1994 08:49:37 GMT");
             res.set_header("X-Extra", "  padded value  ");
@@ -32,20 +36,7 @@ public:
             res.status = 410;
             res.set_header("Date", "Mon, 07 Nov 1994 08:49:37 GMT");
         });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
-    ~LoopbackServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-private:
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
 };
 
 // A port that takes connections (the system completes them) but whose owner never reads or answers.

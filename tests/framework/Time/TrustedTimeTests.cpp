@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/platform/CurlWebRequestClient.h"
+#include "tests/support/LoopbackHttpServer.h"
 
 #include <httplib.h>
 
@@ -20,10 +21,13 @@ const DateTime kServerTime = At(date::year{2026} / 3 / 10, 23h + 30min);
 // A time server on loopback for the length of a test: "/imf", "/rfc850" and "/asctime" answer
 // kServerTime in the three forms HTTP allows, "/bad" a Date that is no date, "/none" no Date,
 // and "/silent" answers only long after any timeout used here.
-class TimeServer {
+class TimeServer : public Zelmora::Testing::LoopbackHttpServer {
 public:
-    TimeServer() {
-        const auto answer = [this](const char* path, const char* date) {
+    TimeServer() : LoopbackHttpServer(Routes) {}
+
+private:
+    static void Routes(httplib::Server& server) {
+        const auto answer = [&server](const char* path, const char* date) {
             server.Get(path, [date](const httplib::Request&, httplib::Response& res) {
                 if (date) res.set_header("Date", date);
             });
@@ -34,20 +38,7 @@ public:
         answer("/bad", "half past eleven");
         answer("/none", nullptr);
         server.Get("/silent", [](const httplib::Request&, httplib::Response&) { std::this_thread::sleep_for(800ms); });
-        port = server.bind_to_any_port("127.0.0.1");
-        thread = std::thread([this] { server.listen_after_bind(); });
-        while (!server.is_running()) std::this_thread::sleep_for(1ms);
     }
-    ~TimeServer() {
-        server.stop();
-        thread.join();
-    }
-    std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
-
-private:
-    httplib::Server server;
-    std::thread thread;
-    int port = 0;
 };
 
 class TrustedTimeTest : public ProfileTest {
