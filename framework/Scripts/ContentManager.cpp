@@ -18,11 +18,14 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Configs/WormConfig.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
+#include "game/Scripts/Modals/LevelUpModal.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
+#include "game/Scripts/Modals/ProfileModal.h"
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
+#include "game/Scripts/Modals/SettingsModal.h"
 #include "game/Scripts/WorldEliminationIndicator.h"
 #include "game/Scripts/WorldNumberIndicator.h"
 
@@ -61,6 +64,9 @@ void ContentManager::RegisterTemplates() {
     add(rewardConfirmModalReference.key, RewardConfirmModal::Build);
     add(royalWormModalReference.key, RoyalWormModal::Build);
     add(noScoreModalReference.key, NoScoreModal::Build);
+    add(levelUpModalReference.key, LevelUpModal::Build);
+    add(settingsModalReference.key, SettingsModal::Build);
+    add(profileModalReference.key, ProfileModal::Build);
     const GameConfig& config = Catalogue();
     add(config.worldNumberIndicator, WorldNumberIndicator::Build);
     add(config.worldEliminationIndicator, WorldEliminationIndicator::Build);
@@ -255,9 +261,19 @@ ModalTask<NoScoreModal> ContentManager::ShowNoScoreModal() {
         Open<NoScoreModal>(noScoreModalReference, [](NoScoreModal& window) { window.OpenModal(); }));
 }
 
-ModalTask<BaseModal> ContentManager::ShowLevelUpModal() {
-    return ModalTask<BaseModal>(
-        Open<BaseModal>(levelUpModalReference, [](BaseModal& window) { window.OpenModal(); }));
+ModalTask<LevelUpModal> ContentManager::ShowLevelUpModal() {
+    return ModalTask<LevelUpModal>(
+        Open<LevelUpModal>(levelUpModalReference, [](LevelUpModal& window) { window.OpenPanel(); }));
+}
+
+ModalTask<SettingsModal> ContentManager::ShowSettingsModal() {
+    return ModalTask<SettingsModal>(
+        Open<SettingsModal>(settingsModalReference, [](SettingsModal& window) { window.OpenPanelModal(); }));
+}
+
+ModalTask<ProfileModal> ContentManager::ShowProfileModal() {
+    return ModalTask<ProfileModal>(
+        Open<ProfileModal>(profileModalReference, [](ProfileModal& window) { window.OpenModal(); }));
 }
 
 // --- match transition ---------------------------------------------------------------------------
@@ -281,11 +297,6 @@ void ContentManager::LoadZeGame() {
 
 void ContentManager::HideResult() {
     if (reverseTransitionAnimation) reverseTransitionAnimation();
-}
-
-void ContentManager::OpenMatchResult() {
-    if (openMatchResult) openMatchResult();
-    else Log::Info("The match result panel is not available yet; OpenMatchResult does nothing");
 }
 
 // --- arena markers ------------------------------------------------------------------------------

@@ -46,12 +46,15 @@ namespace Zelmora::Game {
 
 class BaseModal;
 class GlobalConfirmationModal;
+class LevelUpModal;
 class NetworkErrorModal;
 class NoScoreModal;
 class NotEnoughCurrenciesModal;
 class NotEnoughKeysModal;
+class ProfileModal;
 class RewardConfirmModal;
 class RoyalWormModal;
+class SettingsModal;
 struct FoodConfig;
 struct WormConfig;
 
@@ -125,9 +128,10 @@ public:
     ModalTask<RewardConfirmModal> ShowRewardConfirm(const FoodConfig& config, std::function<void()> onComplete);
     ModalTask<RoyalWormModal> ShowRoyalWormModal();
     ModalTask<NoScoreModal> ShowNoScoreModal();
-    // SEAM: the level-up window opens itself with its own pop-in once it exists; until then its
-    // template, when registered, opens as a plain window.
-    ModalTask<BaseModal> ShowLevelUpModal();
+    // The level-up window opens with its own pop-in.
+    ModalTask<LevelUpModal> ShowLevelUpModal();
+    ModalTask<SettingsModal> ShowSettingsModal();
+    ModalTask<ProfileModal> ShowProfileModal();
 
     // Releases the previous template, loads this one, places an instance under the canvas with
     // the dimmer on, and answers its window component (null, with the dimmer untouched, when the
@@ -151,14 +155,10 @@ public:
     void StartTransitionAnim();
     void LoadZeGame();
     void HideResult();
-    // SEAM: the match result panel of the match scene.
-    void OpenMatchResult();
 
     // SEAM: the transition panel; until it is set the match loads at once and is uncovered at once.
     std::function<void(std::function<void()> onComplete)> startTransitionAnimation;
     std::function<void()> reverseTransitionAnimation;
-    // SEAM: the result panel's opening.
-    std::function<void()> openMatchResult;
 
     // A floating number ("+1") and an elimination marker in the arena, taken from the pool.
     void CreateZelmoraNumbers(std::string_view text, glm::vec3 position = glm::vec3(0.0f),

@@ -30,18 +30,6 @@ void ServiceStandIn::Note(std::string_view service, std::string_view operation) 
     if (noted.insert(key).second) Engine::Log::Info("{} is not available yet; {} does nothing", service, operation);
 }
 
-bool LevelService::IsLevelUp(int) {
-    Note("Level", "IsLevelUp");
-    return false;
-}
-void LevelService::AddExperience(int experience) {
-    Note("Level", "AddExperience");
-    if (auto* hub = ZelmoraManager::Ref; hub && hub->Data) hub->Data->accountExperience += experience;
-}
-
-void MissionService::ReportProgress(MissionType, int) { Note("Mission", "ReportProgress"); }
-void MissionService::ReportAchievement(AchievementType, int) { Note("Mission", "ReportAchievement"); }
-
 void UINotificationService::Initialize() { Note("UINotification", "Initialize"); }
 
 struct ZelmoraManager::Services {
@@ -56,10 +44,10 @@ struct ZelmoraManager::Services {
     NetworkManager network;
     AudioManager audio;
     ContentManager content;
-    LevelService level;
+    LevelManager level;
     std::unique_ptr<MonetizationManager> monetization;
     LocalizationManager localization;
-    MissionService mission;
+    MissionManager mission;
     UINotificationService uiNotification;
     SceneController scene;
     std::unique_ptr<GameServicesManager> gameServices;
@@ -157,6 +145,10 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     s.data.SetNetwork(&s.network);
     s.data.SetGameServices(s.gameServices.get());
     s.data.generateWormDiscount = [this] { GenerateWormDiscount(); };
+    s.data.generateMission = [this](MissionCategoryType category) { Mission->GenerateMission(category); };
+    s.data.generateMainReward = [this] { Mission->GenerateMainReward(); };
+    s.level.SetProfile(&s.data);
+    s.mission.SetHub(this);
     s.network.SetProfile(&s.data, &gameConfig);
     s.network.SetGameServices(s.gameServices.get());
     Data = &s.data;

@@ -27,9 +27,11 @@
 #include "framework/Scripts/NetworkManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Enums.h"
+#include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Managers/SystemNotificationManager.h"
 #include "game/Scripts/Panels/TopBar.h"
+#include "legacy/Scripts/LevelManager.h"
 
 #include <functional>
 #include <memory>
@@ -53,20 +55,6 @@ protected:
 
 private:
     std::set<std::string, std::less<>> noted;
-};
-
-// STAND-IN: account levels. Adds experience without levels until the level work lands.
-class LevelService : public ServiceStandIn {
-public:
-    bool IsLevelUp(int experience);
-    void AddExperience(int experience);
-};
-
-// STAND-IN: daily missions and achievements.
-class MissionService : public ServiceStandIn {
-public:
-    void ReportProgress(MissionType type, int amount);
-    void ReportAchievement(AchievementType type, int amount);
 };
 
 // STAND-IN: attention badges.
@@ -96,7 +84,7 @@ public:
     NetworkManager* Network = nullptr;
     AudioManager* Audio = nullptr;
     ContentManager* Content = nullptr;
-    LevelService* Level = nullptr;
+    LevelManager* Level = nullptr;
     MonetizationManager* Monetization = nullptr;
     LocalizationManager* Localization = nullptr;
     // Null in a bare hub: only the start-up asks for consent.
@@ -105,7 +93,7 @@ public:
     SystemNotificationManager* SystemNotification = nullptr;
     SceneController* Scene = nullptr;
     UINotificationService* UINotification = nullptr;
-    MissionService* Mission = nullptr;
+    MissionManager* Mission = nullptr;
     // The currency bar; null in a bare hub (the wallet then changes the profile only).
     Engine::Handle<TopBar> topBar;
 

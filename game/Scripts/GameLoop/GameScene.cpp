@@ -12,6 +12,7 @@
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormController.h"
+#include "game/Scripts/Panels/MatchResultPanel.h"
 #include "legacy/Scripts/PlayerCamera.h"
 #include "legacy/Scripts/PlayerController.h"
 
@@ -269,7 +270,8 @@ void GameScene::UpdateCountdown(float secondsLeft) {
 }
 
 int GameScene::ExperienceFor(int foodCollected, int kills, int eliminationExp, int matchExpCap) {
-    const int experience = static_cast<int>(std::floor(foodCollected * 0.7)) + kills * eliminationExp;
+    // The food share is taken in single precision, as the experience has always been shown.
+    const int experience = static_cast<int>(std::floor(static_cast<float>(foodCollected) * 0.7f)) + kills * eliminationExp;
     return std::min(experience, matchExpCap);
 }
 
@@ -315,7 +317,7 @@ Engine::Task<> GameScene::ShowResultScreen(float) {
     Clock::timeScale = 1.0f;
     if (hub && hub->Content) {
         if (levelUp) hub->Content->ShowLevelUpModal();
-        else hub->Content->OpenMatchResult();
+        else if (matchResultPanel) matchResultPanel->OpenMatchResult(matchStats);
     }
 }
 

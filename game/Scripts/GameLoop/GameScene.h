@@ -31,7 +31,9 @@ class UIText;
 namespace Zelmora::Game {
 
 class MatchLeaderboard;
+class MatchResultPanel;
 class PlayerController;
+class ReviveOffer;
 class WormBodyPartPool;
 class WormController;
 
@@ -79,6 +81,8 @@ public:
     Engine::UIText* respawnCounter = nullptr;
     Engine::GameObject* respawnCounterGo = nullptr;
     Engine::GameObject* mapBackground = nullptr;
+    ReviveOffer* reviveOffer = nullptr;
+    MatchResultPanel* matchResultPanel = nullptr;
 
     bool isReviveOffered = false;
     bool isPlayerReviving = false;

@@ -24,6 +24,8 @@
 #include "game/Scripts/GameLoop/WormBodyPart.h"
 #include "game/Scripts/GameLoop/WormBodyPartPool.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
+#include "game/Scripts/Panels/MatchResultPanel.h"
+#include "game/Scripts/Panels/ReviveOffer.h"
 #include "legacy/Scripts/BotSpawner.h"
 #if __has_include("legacy/Scripts/EnemyWormController.h")
 #include "legacy/Scripts/EnemyWormController.h"
@@ -281,6 +283,10 @@ void MatchScene::Build(Engine::Scene&) {
     feeder->ingameVirtualJoystick = joystick;
     auto* touches = controller->AddComponent<TouchInputManager>();
     touches->joystick = feeder;
+
+    // The two panels that close a run, over everything else of the match.
+    scene->reviveOffer = ReviveOffer::Build(ui);
+    scene->matchResultPanel = MatchResultPanel::Build(ui);
 
     // The player's worm, then the camera that looks for its head.
     GameObject* player = Engine::Templates::Instantiate(kPlayerWormTemplate);
