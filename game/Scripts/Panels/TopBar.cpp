@@ -1,6 +1,5 @@
 #include "game/Scripts/Panels/TopBar.h"
 
-#include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
@@ -15,6 +14,7 @@
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Modals/SettingsModal.h"
 
 #include <fmt/format.h>
 
@@ -108,10 +108,14 @@ TopBar* TopBar::Build() {
 
 void TopBar::OpenSettings() {
     ZelmoraManager* hub = Hub();
-    if (!hub || (hub->Content && hub->Content->IsModalOpened)) return;
+    if (!hub || !hub->Content || hub->Content->IsModalOpened) return;
+    // The settings window opens with the panel animation, which leaves IsModalOpened alone, and
+    // its template takes a frame to load: without this a quick second tap would stack a second
+    // settings window over the first.
+    if (!settingsOpening.IsCompleted()) return;
+    if (const SettingsModal* open = settingsOpening.Result(); open && !open->IsClosing()) return;
     if (hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
-    // SEAM: the settings window comes with the menu work.
-    Engine::Log::Info("The settings window is not available yet");
+    settingsOpening = hub->Content->ShowSettingsModal();
 }
 
 void TopBar::SetActive(bool active) {

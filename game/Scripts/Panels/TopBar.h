@@ -9,6 +9,7 @@
 #include "engine/core/Event.h"
 #include "engine/scene/Component.h"
 #include "engine/tween/Tween.h"
+#include "framework/Scripts/Modals/ModalTask.h"
 
 namespace Zelmora::Engine {
 class Button;
@@ -17,6 +18,8 @@ class UIText;
 }  // namespace Zelmora::Engine
 
 namespace Zelmora::Game {
+
+class SettingsModal;
 
 class TopBar : public Engine::Component {
 public:
@@ -49,6 +52,8 @@ public:
     // The bar on its own persistent canvas, switched off until the start-up shows it.
     static TopBar* Build();
 
+    // The gear: opens the settings window, unless a window is open or the settings window is
+    // already loading or on screen.
     void OpenSettings();
     void SetActive(bool active);
     void UpdateTexts();
@@ -67,6 +72,7 @@ public:
 
 private:
     void OpenShop(int section);
+    ModalTask<SettingsModal> settingsOpening;
     Engine::Tween fade;
     Engine::Tween keyFade;
 };
