@@ -10,6 +10,7 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/Panels/ReviveOffer.h"
 #include "legacy/Scripts/JoystickPositionController.h"
 
 #if __has_include("engine/physics/Collider.h")
@@ -253,13 +254,20 @@ void PlayerController::HandlePlayerDeath() {
 
 Engine::Task<> PlayerController::OpenOfferAfter(float secondsToWait) {
     co_await Engine::Delay(secondsToWait);
-    // The offer window comes with the results work. A player who never answers it has it
-    // declined when its five-second countdown runs out, and that is what happens here.
+    GameScene* scene = GameScene::Ref;
+    // The clock may have ended the match meanwhile; there is nothing left to offer then.
+    if (!scene || !scene->isReviveOffered || GameScene::isGameFinished) co_return;
+    if (scene->reviveOffer) {
+        scene->reviveOffer->OpenPanel();
+        co_return;
+    }
+    // A scene without the offer's panel (a bare test scene) answers as a player who lets the
+    // countdown run out.
     co_await Engine::Delay(kReviveTimeout);
-    DeclinePendingOffer();
+    DeclineOffer();
 }
 
-void PlayerController::DeclinePendingOffer() {
+void PlayerController::DeclineOffer() {
     GameScene* scene = GameScene::Ref;
     if (!scene || !scene->isReviveOffered) return;
     scene->isReviveOffered = false;

@@ -14,6 +14,7 @@
 #include "game/Scripts/Enums.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/WormController.h"
+#include "game/Scripts/Panels/ReviveOffer.h"
 
 #include <functional>
 
@@ -33,8 +34,9 @@ public:
     };
     std::function<Steering(PlayerController&)> externalControl;
 
-    // A pending offer is declined this long after it opens when nobody answers it.
-    static constexpr float kReviveTimeout = 5.0f;
+    // Without an offer panel in the scene, a pending offer is declined this long after it would
+    // have opened, as the panel's own countdown does.
+    static constexpr float kReviveTimeout = ReviveOffer::kReviveTimeout;
 
     void Awake() override;
     void Start() override;
@@ -56,6 +58,9 @@ public:
     void HandlePlayerDeath();
     void PlayGameOver();
     void FinalizeDeath();
+    // The player said no to the pending offer (or let it run out): no offer again this match,
+    // and the death becomes final without being handled a second time.
+    void DeclineOffer();
     void OnReviveAccepted();
     void StartCountdown(int fromSeconds, std::function<void()> onComplete);
     Engine::Task<> CountdownRoutine(int fromSeconds, std::function<void()> onComplete);
@@ -78,7 +83,6 @@ protected:
 private:
     Engine::Task<> OpenOfferAfter(float seconds);
     Engine::Task<> GameOverAfter(float seconds);
-    void DeclinePendingOffer();
 
     bool finalDeathDone = false;
     bool deathHandledForOffer = false;
