@@ -253,6 +253,8 @@ int GameScene::GetRandomInitialBodyparts() {
     return Engine::Random::Range(1, 12);
 }
 
+int GameScene::FinalPlayerScore() const { return playerWormController ? playerWormController->score : lastPlayerScore; }
+
 Engine::GameObject* GameScene::GetPlayerObject() const {
     return playerWormController ? &playerWormController->gameObject() : nullptr;
 }
@@ -315,15 +317,16 @@ Engine::Task<> GameScene::ShowResultScreen(float) {
 
     co_await Engine::DelayRealtime(0.3f);
     Clock::timeScale = 1.0f;
-    if (hub && hub->Content) {
-        if (levelUp) hub->Content->ShowLevelUpModal();
-        else if (matchResultPanel) matchResultPanel->OpenMatchResult(matchStats);
-    }
+    // The level-up window opens the result panel itself once its reward is claimed.
+    if (levelUp && hub && hub->Content) hub->Content->ShowLevelUpModal();
+    else if (matchResultPanel) matchResultPanel->OpenMatchResult(matchStats);
 }
 
 void GameScene::RestartGame() {
     ZelmoraManager* hub = ZelmoraManager::Ref;
     if (!hub || !hub->Content) return;
+    // A second tap while the next match is already on its way would take a second key for it.
+    if (hub->Content->processingTransition) return;
     if (gameMode == GameModeType::GemsHunt || gameMode == GameModeType::GoldRush) {
         if (hub->Data && hub->Data->keys > 0) {
             hub->RemoveKeys(1);

@@ -103,6 +103,8 @@ public:
     // the camera read them).
     int lastPlayerScore = 0;
     int lastPlayerBodyParts = 0;
+    // The player's score as the match ends: the living worm's, or the last one it had.
+    int FinalPlayerScore() const;
     // Set once the end has computed the experience; the match runner waits for it.
     bool experienceComputed = false;
     // What ended the match: "time", "royale" or "death"; empty while it runs.
