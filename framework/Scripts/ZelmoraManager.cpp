@@ -61,12 +61,6 @@ std::unique_ptr<ZelmoraManager>& CreatedHub() {
     return hub;
 }
 
-// Logged once per run for a seam nobody has pointed at its service yet.
-void NoteSeam(std::string_view step) {
-    static std::set<std::string, std::less<>> noted;
-    if (noted.emplace(step).second) Engine::Log::Info("{} is not available yet; the start-up goes on", step);
-}
-
 bool Contains(const std::vector<std::string>& list, std::string_view id) {
     return std::find(list.begin(), list.end(), id) != list.end();
 }
@@ -493,8 +487,47 @@ void ZelmoraManager::ClearFinishedSequences() {
 }
 
 void ZelmoraManager::ValidateAchievements() {
-    if (seams.validateAchievements) seams.validateAchievements();
-    else NoteSeam("The collection achievements");
+    if (!Data || !Mission) return;
+    // Items can arrive without a report (a profile older than the counters, a cloud copy merged in),
+    // so the three collection counters are read off what the profile owns.
+    const auto open = [](const MissionManager::Achievement& a) { return a.save && !a.save->unlocked && !a.save->rewardClaimed; };
+    bool changed = false;
+
+    if (const auto food = Mission->FindAchievement(AchievementType::Food_Stylist);
+        open(food) && Data->unlockedFood.size() >= gameConfig.allFoods.size()) {
+        food.save->unlocked = true;
+        changed = true;
+    }
+
+    if (const auto collector = Mission->FindAchievement(AchievementType::Collector); open(collector)) {
+        AchievementSave& save = *collector.save;
+        const int owned = static_cast<int>(Data->unlockedWorms.size());
+        const int goal = collector.config->goalAmount;
+        // The counter never shows more than its goal, as with every reported achievement.
+        const int shown = std::min(owned, goal);
+        if (owned < static_cast<int>(gameConfig.allWorms.size()) - 1) {
+            if (shown != save.progress) {
+                save.progress = shown;
+                save.unlocked = owned >= goal;
+                changed = true;
+            }
+        } else {
+            // Every worm but the final prize is owned: the collection is complete whatever the goal.
+            save.progress = shown;
+            save.unlocked = true;
+            changed = true;
+        }
+    }
+
+    if (const auto map = Mission->FindAchievement(AchievementType::Map_Skinner);
+        open(map) && Data->unlockedBackgrounds.size() >= gameConfig.allBackgrounds.size()) {
+        map.save->unlocked = true;
+        changed = true;
+    }
+
+    // Only the profile learns of these; the game services hear of an achievement from its reports
+    // and its claim.
+    if (changed) SaveGame(false);
 }
 
 }  // namespace Zelmora::Game

@@ -97,14 +97,6 @@ public:
     // The currency bar; null in a bare hub (the wallet then changes the profile only).
     Engine::Handle<TopBar> topBar;
 
-    // SEAMS of the services still to come. Each is called at its place in the start-up; unset,
-    // the step goes on as if it had succeeded (and says so once in the log).
-    struct Seams {
-        // The collection achievements.
-        std::function<void()> validateAchievements;
-    };
-    Seams seams;
-
     // Which platform services the start-up had to go on without; the top bar says so.
     bool storeUnavailable = false;
     bool gameServicesUnavailable = false;

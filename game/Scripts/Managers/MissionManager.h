@@ -6,6 +6,10 @@
 // GenerateMainReward. The missions screen and its rows call the claim and exchange operations.
 #pragma once
 
+#include "framework/Scripts/AchievementSave.h"
+#include "framework/Scripts/MissionSave.h"
+#include "game/Scripts/Configs/AchievementConfig.h"
+#include "game/Scripts/Configs/MissionRewardData.h"
 #include "game/Scripts/Enums.h"
 
 namespace Zelmora::Game {
@@ -37,7 +41,22 @@ public:
     // Pays an unlocked achievement's coins.
     void ClaimAchievement(AchievementType achievementID);
 
+    // The profile's entry of an achievement with its catalogue goal and reward; both null when
+    // either side lacks it. The hub's start-up check of the collection achievements uses it too.
+    struct Achievement {
+        AchievementSave* save = nullptr;
+        const AchievementConfig* config = nullptr;
+    };
+    Achievement FindAchievement(AchievementType id) const;
+
 private:
+    // Today's mission of that type and the variant it was drawn with; null when the type is not
+    // among today's missions (or the profile and catalogue disagree about it).
+    struct TodaysMission {
+        MissionSave* save = nullptr;
+        const MissionRewardData* variant = nullptr;
+    };
+    TodaysMission FindTodaysMission(MissionType missionID) const;
     ZelmoraManager* hub = nullptr;
 };
 
