@@ -158,15 +158,14 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
     window->Keyed(WindowLook::Caption(*copy), "CopyId");
     copy->Listen(copy->onClick, [window] { window->CopyIdClicked(); });
 
-    // The note that rises over the copy button for a moment after a tap.
+    // The note that covers the copy button for a moment after a tap, rising a little as it goes.
     RectTransform* note = RectTransform::Create("CopiedNote", &b);
-    note->Place({0.5f, 0.5f}, {0.0f, kCopyY + 70.0f}, {520.0f, 76.0f});
+    note->Place({0.5f, 0.5f}, {0.0f, kCopyY}, {580.0f, 92.0f});
     auto* noteBack = note->gameObject().AddComponent<Engine::UIImage>();
     noteBack->SetSliced(Engine::UISprites::kRoundedPanel, Engine::UISprites::kRoundedPanelBorder, 1.4f);
-    noteBack->color = Color::Hex(0x101646, 0.92f);
+    noteBack->color = Color::Hex(0x23A94A);
     noteBack->raycastTarget = false;
-    window->Keyed(WindowLook::Label(note->transform(), "Text", "", 38.0f, {0.0f, 2.0f}, {480.0f, 64.0f},
-                                    Color::Hex(0x7CFF9B)),
+    window->Keyed(WindowLook::Label(note->transform(), "Text", "", 42.0f, {0.0f, 2.0f}, {540.0f, 76.0f}),
                   "IdCopied");
     window->copiedNote = note->gameObject().AddComponent<Engine::CanvasGroup>();
     window->copiedNote->blocksRaycasts = false;
@@ -284,10 +283,10 @@ void SettingsModal::CopyIdClicked() {
     noteFade.Kill();
     noteRise.Kill();
     auto* rect = copiedNote->gameObject().GetComponent<RectTransform>();
-    rect->SetAnchoredPosition({0.0f, kCopyY + 70.0f});
+    rect->SetAnchoredPosition({0.0f, kCopyY});
     copiedNote->alpha = 1.0f;
     copiedNote->gameObject().SetActive(true);
-    noteRise = Engine::UITweens::AnchorPosY(*rect, kCopyY + 100.0f, kCopiedNoteSeconds)
+    noteRise = Engine::UITweens::AnchorPosY(*rect, kCopyY + 24.0f, kCopiedNoteSeconds)
                    .SetEase(Engine::Ease::OutSine)
                    .SetRealTime()
                    .SetTarget(copiedNote->gameObject());

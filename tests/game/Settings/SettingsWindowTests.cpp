@@ -14,6 +14,7 @@
 #include "game/Scripts/Modals/SettingsModal.h"
 #include "game/Scripts/Panels/LanguageSelector.h"
 #include "game/Scripts/Panels/TopBar.h"
+#include "game/Scripts/ZelmoraLink.h"
 #include "game/Scripts/ZelmoraToggle.h"
 
 #include <filesystem>
@@ -242,6 +243,15 @@ TEST_F(SettingsWindow, LanguageRowOpensThePickerAndFollowsItsSave) {
     EXPECT_FALSE(Find("SettingsModal/LanguageSelector")->activeSelf());
     EXPECT_EQ(window->languageValueText->text(), config.supportedLanguages[4]);
     EXPECT_NE(Find("SettingsModal/Body/TitleBar/Title")->GetComponent<Engine::UIText>()->text(), englishTitle);
+}
+
+TEST_F(SettingsWindow, LinkOpensItsAddressAndNothingWithoutOne) {
+    auto* link = Engine::GameObject::Create("Link")->AddComponent<ZelmoraLink>();
+    EXPECT_FALSE(link->OpenLink());
+    EXPECT_EQ(Engine::Device::LastOpenedURL(), "");
+    link->link = "https://example.org/page/";
+    EXPECT_TRUE(link->OpenLink());
+    EXPECT_EQ(Engine::Device::LastOpenedURL(), "https://example.org/page/");
 }
 
 }  // namespace
