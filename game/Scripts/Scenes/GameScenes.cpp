@@ -15,9 +15,9 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
+#include "game/Scripts/Managers/MenuScene.h"
 #include "game/Scripts/Scenes/PlaceholderScene.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
-#include "game/Scripts/Scenes/StartMenuScene.h"
 
 namespace Zelmora::Game {
 
@@ -45,7 +45,7 @@ void GameScenes::RegisterScenes() {
     Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Preloader), static_cast<int>(SceneType::ZE_Preloader),
                                         BuildPreloader);
     Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Menu), static_cast<int>(SceneType::ZE_Menu),
-                                        StartMenuScene::Build);
+                                        MenuScene::Build);
     MatchScene::Register();
     for (SceneType type : {SceneType::ZE_Skins, SceneType::ZE_Rank, SceneType::ZE_Shop, SceneType::ZE_Mission,
                            SceneType::ZE_Customize})

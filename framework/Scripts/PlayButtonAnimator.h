@@ -1,0 +1,22 @@
+// The slow breathing of the menu's PLAY button: from its start the button shrinks a little and
+// grows back for as long as it lives, which draws the eye to the one thing a player came for.
+// The menu puts one on its PLAY button; any other button that should call for a tap can take one.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/tween/Tween.h"
+
+namespace Zelmora::Game {
+
+class PlayButtonAnimator : public Engine::Component {
+public:
+    static constexpr float kSmallScale = 0.88f;
+    static constexpr float kHalfBeatSeconds = 0.6f;
+
+    Engine::Tween scale;
+
+    void Start() override;
+    void OnDestroy() override;
+};
+
+}  // namespace Zelmora::Game

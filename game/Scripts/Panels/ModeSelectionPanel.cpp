@@ -1,0 +1,135 @@
+#include "game/Scripts/Panels/ModeSelectionPanel.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UISprites.h"
+#include "engine/ui/UIText.h"
+#include "framework/Scripts/LocalizationManager.h"
+#include "framework/Scripts/Modals/WindowLook.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Managers/MenuScene.h"
+
+namespace Zelmora::Game {
+
+using Engine::Color;
+using Engine::RectTransform;
+
+namespace {
+constexpr glm::vec2 kBodySize{1780.0f, 700.0f};
+// Low enough that the title ribbon stays clear of the top bar and its key counter.
+constexpr glm::vec2 kBodyPosition{0.0f, -50.0f};
+constexpr glm::vec2 kCardSize{320.0f, 580.0f};
+constexpr float kCardStep = 340.0f;
+
+struct ModeLook {
+    GameModeType mode;
+    WindowLook::ButtonStyle style;
+};
+
+constexpr ModeLook kModes[] = {{GameModeType::QuickMode, WindowLook::ButtonStyle::Green},
+                               {GameModeType::EndlessMode, WindowLook::ButtonStyle::Blue},
+                               {GameModeType::BattleRoyale, WindowLook::ButtonStyle::Red},
+                               {GameModeType::GemsHunt, WindowLook::ButtonStyle::Purple},
+                               {GameModeType::GoldRush, WindowLook::ButtonStyle::Yellow}};
+
+std::string PictureOf(GameModeType mode) {
+    const ZelmoraManager* hub = ZelmoraManager::Ref;
+    switch (mode) {
+        case GameModeType::QuickMode: return ArtNames::BoosterIcon(BoosterType::SpeedBooster);
+        case GameModeType::EndlessMode:
+            // Endless is about growing your own worm, so its card shows the player's.
+            if (hub && hub->Data && !hub->gameConfig.allWorms.empty())
+                return ArtNames::WormHead(hub->gameConfig, hub->Data->selectedWorm, ArtDetail::Screen);
+            return ArtNames::BoosterIcon(BoosterType::ScoreBooster);
+        case GameModeType::BattleRoyale: return ArtNames::MedalIcon(1);
+        case GameModeType::GemsHunt: return ArtNames::kGemsIcon;
+        case GameModeType::GoldRush: return ArtNames::kCoinsIcon;
+    }
+    return ArtNames::kCoinsIcon;
+}
+
+// What entering costs, in a dark pill at the foot of the card: a key and "1", or "Free".
+void CostPill(Engine::Transform& card, GameModeType mode) {
+    RectTransform* well = WindowLook::Well(card, "Cost", {0.0f, -226.0f}, {200.0f, 72.0f});
+    well->gameObject().GetComponent<Engine::UIImage>()->color = Color::Hex(0x101646, 0.55f);
+    Engine::Transform& pill = well->transform();
+    if (!ModeSelectionPanel::CostsKey(mode)) {
+        WindowLook::Label(pill, "Value", LocalizationManager::GetUIText("Free"), 40.0f, {0.0f, 2.0f}, {180.0f, 64.0f});
+        return;
+    }
+    WindowLook::Picture(pill, "Icon", {-40.0f, 0.0f}, {84.0f, 84.0f})->SetSprite(ArtNames::kKeyIcon);
+    WindowLook::Label(pill, "Value", "<b>1</b>", 50.0f, {34.0f, 2.0f}, {80.0f, 64.0f}, Color::Hex(0xFFD23F));
+}
+
+ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
+}  // namespace
+
+std::string ModeSelectionPanel::ButtonName(GameModeType mode) { return std::string(ToString(mode)) + "Button"; }
+
+ModeSelectionPanel* ModeSelectionPanel::Build(Engine::Transform& canvas, MenuScene& menu) {
+    RectTransform* root = RectTransform::Create(kName, &canvas);
+    root->Stretch();
+    // Switched off before the panel's components come, so its first opening starts from rest.
+    root->gameObject().SetActive(false);
+    auto* panel = root->gameObject().AddComponent<ModeSelectionPanel>();
+    panel->canvasGroup = root->gameObject().AddComponent<Engine::CanvasGroup>();
+    panel->outJump = true;
+
+    // The shade keeps taps off the menu behind while the choice is open.
+    RectTransform* shade = RectTransform::Create("Shade", &root->transform());
+    shade->Stretch();
+    shade->gameObject().AddComponent<Engine::UIImage>()->color = Color::Hex(0x050824, 0.62f);
+
+    RectTransform* body = WindowLook::Body(*root, kBodySize, LocalizationManager::GetUIText("SelectMode"));
+    body->SetAnchoredPosition(kBodyPosition);
+    panel->panelTransform = &body->transform();
+
+    MenuScene* scene = &menu;
+    float x = -kCardStep * 2.0f;
+    for (const ModeLook& look : kModes) {
+        const std::string key(ToString(look.mode));
+        Engine::Button* card =
+            WindowLook::MakeButton(body->transform(), ButtonName(look.mode), "", look.style, {x, -14.0f}, kCardSize);
+        card->pressedScale = 0.96f;
+        Engine::Transform& c = card->transform();
+        Engine::UIImage* iconBack = WindowLook::Picture(c, "IconBack", {0.0f, 130.0f}, {210.0f, 210.0f});
+        iconBack->SetSprite(Engine::UISprites::kCircle);
+        iconBack->color = Color(0.0f, 0.0f, 0.0f, 0.18f);
+        WindowLook::Picture(c, "Icon", {0.0f, 134.0f}, {170.0f, 170.0f})->SetSprite(PictureOf(look.mode));
+        WindowLook::Label(c, "Name", "<b>" + LocalizationManager::GetUIText(key) + "</b>", 46.0f, {0.0f, -10.0f},
+                          {290.0f, 64.0f});
+        Engine::UIText* description = WindowLook::Label(c, "Description", LocalizationManager::GetUIText(key + "Desc"),
+                                                        28.0f, {0.0f, -104.0f}, {286.0f, 118.0f});
+        description->minFontSize = 22.0f;
+        CostPill(c, look.mode);
+        const int modeIndex = static_cast<int>(look.mode);
+        card->Listen(card->onClick, [scene, modeIndex] { scene->StartGame(modeIndex); });
+        x += kCardStep;
+    }
+
+    Engine::Button* close = WindowLook::MakeButton(body->transform(), "CloseButton", "X", WindowLook::ButtonStyle::Red,
+                                                   {0.0f, 0.0f}, {100.0f, 100.0f});
+    close->gameObject().GetComponent<RectTransform>()->Place({1.0f, 1.0f}, {-18.0f, -18.0f}, {100.0f, 100.0f});
+    close->Listen(close->onClick, [panel] { panel->ClosePanel(); });
+    return panel;
+}
+
+void ModeSelectionPanel::ClosePanel() {
+    if (ZelmoraManager* hub = Hub(); hub && hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
+    gameObject().SetActive(false);
+}
+
+void ModeSelectionPanel::OnEnable() {
+    if (ZelmoraManager* hub = Hub(); hub && hub->topBar) hub->topBar->ShowKeyPanel();
+}
+
+void ModeSelectionPanel::OnDisable() {
+    BasePanel::OnDisable();
+    if (ZelmoraManager* hub = Hub(); hub && hub->topBar) hub->topBar->HideKeyPanel();
+}
+
+}  // namespace Zelmora::Game
