@@ -32,15 +32,16 @@ using Engine::UIText;
 
 namespace {
 
-constexpr glm::vec2 kBodySize{1040.0f, 860.0f};
+constexpr glm::vec2 kBodySize{1040.0f, 920.0f};
 constexpr glm::vec2 kTileSize{215.0f, 210.0f};
 constexpr float kTileSpacing = 232.0f;
 
 // One of the run's numbers: a recess with an icon, the number and what it counts.
-UIText* StatTile(Transform& parent, const char* name, float x, const std::string& icon, const std::string& caption) {
+UIText* StatTile(Transform& parent, const char* name, float x, const std::string& icon, const std::string& caption,
+                 float iconSize = 84.0f) {
     RectTransform* tile = WindowLook::Well(parent, name, {x, 0.0f}, kTileSize);
     Transform& t = tile->transform();
-    WindowLook::Picture(t, "Icon", {0.0f, 52.0f}, {84.0f, 84.0f})->SetSprite(icon);
+    WindowLook::Picture(t, "Icon", {0.0f, 52.0f}, {iconSize, iconSize})->SetSprite(icon);
     UIText* value = WindowLook::Label(t, "Value", "0", 56.0f, {0.0f, -14.0f}, {kTileSize.x - 20.0f, 64.0f});
     WindowLook::Label(t, "Caption", caption, 26.0f, {0.0f, -70.0f}, {kTileSize.x - 16.0f, 36.0f},
                       WindowLook::kSoftTextColor, false);
@@ -92,14 +93,14 @@ ReviveOffer* ReviveOffer::Build(Transform& canvas) {
     panel->panelTransform = &body->transform();
     Transform& b = body->transform();
 
-    CounterDial(b, {0.0f, 262.0f}, 200.0f);
-    panel->counterText = WindowLook::Label(b, "Counter", "5", 120.0f, {0.0f, 268.0f}, {180.0f, 150.0f});
-    panel->subtitleText = WindowLook::Label(b, "Subtitle", "", 36.0f, {0.0f, 110.0f}, {kBodySize.x - 120.0f, 100.0f},
+    CounterDial(b, {0.0f, 280.0f}, 184.0f);
+    panel->counterText = WindowLook::Label(b, "Counter", "5", 112.0f, {0.0f, 285.0f}, {170.0f, 140.0f});
+    panel->subtitleText = WindowLook::Label(b, "Subtitle", "", 36.0f, {0.0f, 128.0f}, {kBodySize.x - 120.0f, 100.0f},
                                             WindowLook::kSoftTextColor);
     panel->subtitleText->wordWrapping = true;
 
     RectTransform* stats = RectTransform::Create("Stats", &b);
-    stats->Place({0.5f, 0.5f}, {0.0f, -75.0f}, {kBodySize.x - 60.0f, kTileSize.y});
+    stats->Place({0.5f, 0.5f}, {0.0f, -45.0f}, {kBodySize.x - 60.0f, kTileSize.y});
     Transform& s = stats->transform();
     const ZelmoraManager* hub = ZelmoraManager::Ref;
     const GameConfig defaults;
@@ -109,16 +110,16 @@ ReviveOffer* ReviveOffer::Build(Transform& canvas) {
     panel->collectedFoodText = StatTile(s, "Food", x0, ArtNames::LeaderboardIcon(LeaderboardType::FoodRanked),
                                         ModalTexts::Get("FoodCollected"));
     panel->scoreText = StatTile(s, "Score", x0 + kTileSpacing, ArtNames::WormHead(config, skin, ArtDetail::Screen),
-                                ModalTexts::Get("Score"));
+                                ModalTexts::Get("Score"), 150.0f);
     panel->eliminationsText = StatTile(s, "Kills", x0 + 2.0f * kTileSpacing,
                                        ArtNames::LeaderboardIcon(LeaderboardType::KillsRanked), ModalTexts::Get("Kills"));
     panel->rankText = StatTile(s, "Rank", x0 + 3.0f * kTileSpacing, ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked),
                                ModalTexts::Get("Position"));
 
     panel->acceptButton = WindowLook::MakeButton(b, "AcceptButton", "<sprite=0> " + ModalTexts::Get("Revive"),
-                                                 WindowLook::ButtonStyle::Green, {0.0f, -265.0f}, {520.0f, 136.0f});
+                                                 WindowLook::ButtonStyle::Green, {0.0f, -258.0f}, {520.0f, 136.0f});
     panel->declineButton = WindowLook::MakeButton(b, "DeclineButton", ModalTexts::Get("NoThanks"),
-                                                  WindowLook::ButtonStyle::Red, {0.0f, -375.0f}, {330.0f, 84.0f});
+                                                  WindowLook::ButtonStyle::Red, {0.0f, -392.0f}, {330.0f, 84.0f});
     panel->acceptButton->Listen(panel->acceptButton->onClick, [panel] { panel->ReviveAccept(); });
     panel->declineButton->Listen(panel->declineButton->onClick, [panel] { panel->ReviveDecline(); });
 
