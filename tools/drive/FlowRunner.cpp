@@ -6,6 +6,10 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/GameLoop/Autopilot.h"
+#include "game/Scripts/GameLoop/GameScene.h"
+#include "legacy/Scripts/PlayerController.h"
 
 #include <fmt/format.h>
 
@@ -50,6 +54,63 @@ std::optional<Engine::TouchPhase> ParsePhase(const std::string& name) {
     if (auto it = phases.find(lower); it != phases.end()) return it->second;
     return std::nullopt;
 }
+
+// The live profile as the save writes it, or nothing before the hub has one. Generating the record
+// stamps the save time, as every save does; the profile itself is left as it is.
+std::optional<json> LiveProfile() {
+    auto* hub = Game::ZelmoraManager::Ref;
+    if (!hub || !hub->Data) return std::nullopt;
+    json profile = json::parse(hub->Data->GenerateSaveData().ToJson(), nullptr, false);
+    if (profile.is_discarded()) return std::nullopt;
+    return profile;
+}
+
+// Whether one field's value meets what the flow wants: {"atLeast": n} and {"atMost": n} for
+// numbers, anything else compared as a JSON value.
+bool FieldMatches(const json& wanted, const json& actual) {
+    if (wanted.is_object() && (wanted.contains("atLeast") || wanted.contains("atMost"))) {
+        if (!actual.is_number()) return false;
+        const double value = actual.get<double>();
+        if (wanted.contains("atLeast") && value < wanted["atLeast"].get<double>()) return false;
+        if (wanted.contains("atMost") && value > wanted["atMost"].get<double>()) return false;
+        return true;
+    }
+    return wanted == actual;
+}
+
+// The first field of `wanted` that the profile does not meet, as "name is value", or nothing
+// when all of them hold. "anyOf" holds when one of its alternatives holds entirely.
+std::optional<std::string> Mismatch(const json& wanted, const json& profile) {
+    for (const auto& [name, value] : wanted.items()) {
+        if (name == "anyOf") {
+            std::string missed;
+            bool any = false;
+            for (const json& alternative : value) {
+                const auto miss = Mismatch(alternative, profile);
+                if (!miss) any = true;
+                else missed += (missed.empty() ? "" : " and ") + *miss;
+            }
+            if (!any) return missed;
+            continue;
+        }
+        if (!FieldMatches(value, profile[name])) return fmt::format("{} is {}", name, profile[name].dump());
+    }
+    return std::nullopt;
+}
+
+// Field names the profile does not have: they would never match, so the step fails at once.
+std::optional<std::string> UnknownField(const json& wanted, const json& profile) {
+    for (const auto& [name, value] : wanted.items()) {
+        if (name == "anyOf") {
+            if (!value.is_array()) return std::string("anyOf (it lists alternatives)");
+            for (const json& alternative : value)
+                if (auto unknown = UnknownField(alternative, profile)) return unknown;
+        } else if (!profile.contains(name)) {
+            return name;
+        }
+    }
+    return std::nullopt;
+}
 }  // namespace
 
 bool FlowRunner::Run(const json& script) {
@@ -80,9 +141,15 @@ FlowRunner::Outcome FlowRunner::RunStep(const json& step) {
         if (step.contains("tap")) {
             const std::string path = step["tap"].get<std::string>();
             const bool tapped = driver.Tap(path);
-            driver.RunFrames(1);
+            Advance(1);
             return {tapped, tapped ? "" : "nothing to tap there, or it is covered"};
         }
+        if (step.contains("tapIfShown")) return TapIfShown(step, within);
+        if (step.contains("autopilot")) {
+            autopilot = step["autopilot"].get<bool>();
+            return {true, autopilot ? "on" : "off"};
+        }
+        if (step.contains("expectProfile")) return ExpectProfile(step["expectProfile"], within);
         if (step.contains("key")) return PressKey(step["key"].get<std::string>());
         if (step.contains("touch")) return Touch(step["touch"]);
         if (step.contains("network")) {
@@ -111,8 +178,17 @@ int FlowRunner::FramesFor(float seconds) const {
     return std::max(0, static_cast<int>(std::ceil(seconds / Engine::Application::kHeadlessFrameTime - 1e-4f)));
 }
 
+void FlowRunner::Advance(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (Game::GameScene* scene = Game::GameScene::Ref; autopilot && scene && scene->playerController &&
+                                                             !scene->playerController->externalControl)
+            Game::Autopilot::Attach(*scene->playerController);
+        driver.RunFrames(1);
+    }
+}
+
 FlowRunner::Outcome FlowRunner::Wait(float seconds) {
-    driver.RunFrames(FramesFor(seconds));
+    Advance(FramesFor(seconds));
     return {true, ""};
 }
 
@@ -127,7 +203,7 @@ FlowRunner::Outcome FlowRunner::Touch(const json& touch) {
     const auto phase = ParsePhase(touch.value("phase", "began"));
     if (!phase) return {false, "phase is one of began, moved, stationary, ended, canceled"};
     driver.Touch(touch.value("finger", 0), {touch.at("x").get<float>(), touch.at("y").get<float>()}, *phase);
-    driver.RunFrames(1);
+    Advance(1);
     return {true, ""};
 }
 
@@ -153,7 +229,7 @@ FlowRunner::Outcome FlowRunner::ExpectShown(const std::string& path, bool shown,
     for (int i = 0;; ++i) {
         if (IsShown(path) == shown) return {true, fmt::format("after {:.2f} s", i * Engine::Application::kHeadlessFrameTime)};
         if (i >= frames) break;
-        driver.RunFrames(1);
+        Advance(1);
     }
     return {false, fmt::format("still {} after {} s", shown ? "not shown" : "shown", within)};
 }
@@ -169,7 +245,7 @@ FlowRunner::Outcome FlowRunner::ExpectText(const json& step, float within) {
         if (last && IsShown(path) && (exact ? *last == wanted : last->find(wanted) != std::string::npos))
             return {true, fmt::format("\"{}\" after {:.2f} s", *last, i * Engine::Application::kHeadlessFrameTime)};
         if (i >= frames) break;
-        driver.RunFrames(1);
+        Advance(1);
     }
     return {false, last ? fmt::format("reads \"{}\"{}", *last, IsShown(path) ? "" : " and is not shown")
                         : std::string("no label there")};
@@ -187,12 +263,56 @@ FlowRunner::Outcome FlowRunner::ExpectTexts(const std::string& path, const json&
                 return {true, fmt::format("in order by {:.2f} s", i * Engine::Application::kHeadlessFrameTime)};
         }
         if (i >= frames) break;
-        driver.RunFrames(1);
+        Advance(1);
     }
     std::string shown;
     for (const std::string& s : seen) shown += (shown.empty() ? "" : ", ") + ("\"" + s + "\"");
     return {false, fmt::format("read {} (waiting for \"{}\")", shown.empty() ? "nothing" : shown,
                                sequence[next].get<std::string>())};
+}
+
+FlowRunner::Outcome FlowRunner::TapIfShown(const json& step, float within) {
+    const std::string path = step["tapIfShown"].get<std::string>();
+    // "until": paths that mean the moment has passed (the next screen is up), so waiting stops.
+    std::vector<std::string> until;
+    if (const json& u = step.value("until", json()); u.is_string()) until.push_back(u.get<std::string>());
+    else if (u.is_array()) for (const json& p : u) until.push_back(p.get<std::string>());
+    const int frames = FramesFor(within);
+    for (int i = 0;; ++i) {
+        if (IsShown(path)) {
+            const bool tapped = driver.Tap(path);
+            Advance(1);
+            return {tapped, tapped ? fmt::format("tapped after {:.2f} s", i * Engine::Application::kHeadlessFrameTime)
+                                   : "shown but covered"};
+        }
+        for (const std::string& next : until)
+            if (IsShown(next)) return {true, fmt::format("not shown; {} came instead", next)};
+        if (i >= frames) break;
+        Advance(1);
+    }
+    return {true, fmt::format("not shown within {} s", within)};
+}
+
+FlowRunner::Outcome FlowRunner::ExpectProfile(const json& wanted, float within) {
+    if (!wanted.is_object() || wanted.empty()) return {false, "\"expectProfile\" names profile fields and their values"};
+    // Read every few frames only: building the record stamps the save time in the store.
+    constexpr int kEvery = 6;
+    const int frames = FramesFor(within);
+    std::string last = "no profile yet";
+    for (int elapsed = 0;;) {
+        if (const auto profile = LiveProfile()) {
+            if (const auto unknown = UnknownField(wanted, *profile))
+                return {false, fmt::format("the profile has no field {}", *unknown)};
+            const auto miss = Mismatch(wanted, *profile);
+            if (!miss) return {true, fmt::format("after {:.2f} s", elapsed * Engine::Application::kHeadlessFrameTime)};
+            last = *miss;
+        }
+        if (elapsed >= frames) break;
+        const int step = std::min(kEvery, frames - elapsed);
+        Advance(step);
+        elapsed += step;
+    }
+    return {false, last};
 }
 
 }  // namespace Zelmora::Tools

@@ -1,7 +1,8 @@
 // Runs one scripted flow against the live application: each step of the script (see
 // tests/flows/README.md for the format) is carried out in order and its outcome printed as one
 // line; the first failing step ends the run and the rest are reported as skipped. Waiting steps
-// and expectations advance the application by whole frames at the fixed frame time.
+// and expectations advance the application by whole frames at the fixed frame time. Once a script
+// turns the autopilot on, every match's player worm is steered by it from its first frame on.
 #pragma once
 
 #include "engine/app/HeadlessDriver.h"
@@ -38,6 +39,10 @@ private:
     Outcome ExpectText(const nlohmann::json& step, float within);
     Outcome ExpectTexts(const std::string& path, const nlohmann::json& sequence, float within);
     Outcome Touch(const nlohmann::json& touch);
+    Outcome TapIfShown(const nlohmann::json& step, float within);
+    Outcome ExpectProfile(const nlohmann::json& wanted, float within);
+    // Runs frames one by one, handing a match's new player worm to the autopilot when it is on.
+    void Advance(int frames);
     Outcome PressKey(const std::string& name);
     // The text on the label at path (the first label on it or below it), or nothing.
     std::optional<std::string> TextAt(const std::string& path) const;
@@ -48,6 +53,7 @@ private:
     Engine::HeadlessDriver& driver;
     std::ostream& out;
     std::filesystem::path shotsDir;
+    bool autopilot = false;
 };
 
 }  // namespace Zelmora::Tools

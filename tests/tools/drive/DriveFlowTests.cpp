@@ -1,7 +1,7 @@
 // The scripted flows of tests/flows, each run by the built drive tool in a process of its own, as
 // a player's starts are: a table names the flows that share one player folder, in order, so a
 // second start finds what the first one left. Also how the tool reports a step that fails and a
-// script it cannot read.
+// script it cannot read, and what the steps that read the profile or tap what may not come answer.
 #include "tests/engine/platform/TempFolder.h"
 
 #include "tests/support/ToolRun.h"
@@ -57,6 +57,55 @@ TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
     EXPECT_NE(run.out.find("FAIL  step 2"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("skip  step 3"), std::string::npos) << run.out;
 }
+
+// A fresh player at the menu, then one step under test; what the tool answers for it.
+struct StepCase {
+    const char* name;
+    const char* step;
+    int status;
+    const char* seen;  // a part of the step's line
+};
+
+class StepTest : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(StepTest, AnswersForTheFreshProfile) {
+    Zelmora::Engine::Testing::TempFolder folder;
+    const auto script = folder / "step.json";
+    std::ofstream(script) << R"({"steps": [{"tapIfShown": "ModalCanvas/GdprModal/Body/AcceptButton", "within": 3},
+                                            {"expectShown": "MenuCanvas/Menu/PlayButton", "within": 10}, )"
+                          << GetParam().step << "]}";
+    const DriveRun run = Drive(script.string());
+    EXPECT_EQ(run.status, GetParam().status) << run.out;
+    EXPECT_NE(run.out.find("ok    step 1: {\"tapIfShown\":\"ModalCanvas/GdprModal/Body/AcceptButton\",\"within\":3} -- tapped"),
+              std::string::npos)
+        << run.out;
+    const auto from = run.out.find("step 3:");
+    ASSERT_NE(from, std::string::npos) << run.out;
+    const std::string line = run.out.substr(from, run.out.find('\n', from) - from);
+    EXPECT_NE(line.find(GetParam().seen), std::string::npos) << run.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Steps, StepTest,
+    ::testing::Values(
+        StepCase{"ProfileFieldsByTheirSavedNames",
+                 R"({"expectProfile": {"profileTotalGames": 0, "accountLevel": {"atLeast": 1, "atMost": 1},
+                                       "anyOf": [{"accountLevel": 5}, {"accountExperience": 0}]}, "within": 0})",
+                 0, "after 0.00 s"},
+        StepCase{"ProfileShortOfABoundSaysWhatItHolds",
+                 R"({"expectProfile": {"profileTotalGames": 0, "profileKills": {"atLeast": 1}}, "within": 0.2})", 1,
+                 "profileKills is 0"},
+        StepCase{"ProfileFieldThatDoesNotExistFailsAtOnce", R"({"expectProfile": {"kills": 1}, "within": 3})", 1,
+                 "the profile has no field kills"},
+        StepCase{"ProfileWithNoAlternativeMet",
+                 R"({"expectProfile": {"anyOf": [{"accountLevel": 5}, {"keys": {"atLeast": 3}}]}, "within": 0})", 1,
+                 "accountLevel is 1 and keys is 0"},
+        StepCase{"TapIfShownPassesWhenNothingCame", R"({"tapIfShown": "ModalCanvas/LevelUpModal/Body/ClaimButton", "within": 0.3})",
+                 0, "not shown within 0.3 s"},
+        StepCase{"TapIfShownStopsWaitingWhenTheNextScreenIsUp",
+                 R"({"tapIfShown": "ModalCanvas/LevelUpModal/Body/ClaimButton", "until": ["Canvas/MatchResultPanel", "MenuCanvas/Menu/PlayButton"], "within": 600})",
+                 0, "MenuCanvas/Menu/PlayButton came instead"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AScriptThatCannotBeReadExitsWithTwo) {
     Zelmora::Engine::Testing::TempFolder folder;
