@@ -71,12 +71,12 @@ Engine::GameObject* LevelUpModal::Build(Engine::Transform* parent) {
     Engine::Transform& b = body->transform();
 
     // The new level in a golden badge on a soft burst of light.
-    Engine::RectTransform* stage = WindowLook::Well(b, "Stage", {0.0f, 110.0f}, {820.0f, 330.0f});
+    WindowLook::Well(b, "Stage", {0.0f, 110.0f}, {820.0f, 330.0f});
     for (int i = 0; i < 3; ++i) {
-        const float size = 400.0f - 70.0f * static_cast<float>(i);
+        const float size = 320.0f - 45.0f * static_cast<float>(i);
         Disc(b, "Glow" + std::to_string(i), kBadgeAt, size, Color(1.0f, 0.86f, 0.35f, 0.06f + 0.05f * static_cast<float>(i)));
     }
-    Confetti(stage->transform());
+    Confetti(b);
     Disc(b, "BadgeShadow", kBadgeAt + glm::vec2(0.0f, -10.0f), 252.0f, Color(0.02f, 0.03f, 0.15f, 0.45f));
     Disc(b, "BadgeRim", kBadgeAt, 252.0f, Color::Hex(0xC27C0E));
     Disc(b, "Badge", kBadgeAt + glm::vec2(0.0f, 4.0f), 224.0f, Color::Hex(0xFFC83A));

@@ -35,8 +35,9 @@ namespace {
 constexpr glm::vec2 kBodySize{1500.0f, 880.0f};
 constexpr glm::vec2 kTileSize{250.0f, 250.0f};
 constexpr float kTileStep = 282.0f;
-constexpr float kTileRow = 175.0f;
-constexpr float kRewardRow = -150.0f;
+constexpr float kTileRow = 190.0f;
+constexpr float kExperienceRow = -18.0f;
+constexpr float kRewardRow = -170.0f;
 constexpr glm::vec2 kRewardSize{300.0f, 104.0f};
 constexpr float kButtonRow = -330.0f;
 constexpr float kBarWidth = 632.0f;
@@ -124,15 +125,20 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
 
     // The five numbers of the run, side by side.
     Tile time = StatTile(b, "Time", ModalTexts::Get("TimeSurvived"), 0);
+    time.icon->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     ClockIcon(time.icon->transform(), {0.0f, 0.0f}, 96.0f);
     panel->survivedText = time.value;
     Tile food = StatTile(b, "Food", ModalTexts::Get("FoodCollected"), 1);
     food.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::FoodRanked));
     panel->collectedFoodText = food.value;
     Tile score = StatTile(b, "Score", ModalTexts::Get("Score"), 2);
-    if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Data && !hub->gameConfig.allWorms.empty())
+    if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Data && !hub->gameConfig.allWorms.empty()) {
         score.icon->SetSprite(ArtNames::WormHead(hub->gameConfig, hub->Data->selectedWorm, ArtDetail::Screen));
-    else score.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked));
+        // The painted head keeps a margin for its outline and accessory; it is drawn larger to match.
+        if (auto* rect = score.icon->gameObject().GetComponent<RectTransform>()) rect->SetSizeDelta({150.0f, 150.0f});
+    } else {
+        score.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked));
+    }
     panel->playerScoreText = score.value;
     Tile kills = StatTile(b, "Kills", ModalTexts::Get("Kills"), 3);
     kills.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::KillsRanked));
@@ -153,10 +159,10 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
     panel->newBestGo->SetActive(false);
 
     // The experience line: the level in a golden badge, what this match gave, the bar to the next.
-    RectTransform* experience = WindowLook::Well(b, "Experience", {0.0f, -4.0f}, {900.0f, 120.0f});
+    RectTransform* experience = WindowLook::Well(b, "Experience", {0.0f, kExperienceRow}, {900.0f, 120.0f});
     Transform& e = experience->transform();
-    Solid(e, "BadgeRim", {-380.0f, 0.0f}, {132.0f, 132.0f}, Color::Hex(0xC27C0E), Engine::UISprites::kCircle);
-    Solid(e, "Badge", {-380.0f, 3.0f}, {114.0f, 114.0f}, Color::Hex(0xFFC83A), Engine::UISprites::kCircle);
+    Solid(e, "BadgeRim", {-380.0f, 0.0f}, {104.0f, 104.0f}, Color::Hex(0xC27C0E), Engine::UISprites::kCircle);
+    Solid(e, "Badge", {-380.0f, 3.0f}, {88.0f, 88.0f}, Color::Hex(0xFFC83A), Engine::UISprites::kCircle);
     panel->levelText = WindowLook::Label(e, "Level", "1", 54.0f, {-380.0f, 2.0f}, {100.0f, 70.0f});
     panel->experienceText = WindowLook::Label(e, "Value", "+ 0 xp", 50.0f, {40.0f, 24.0f}, {640.0f, 60.0f}, kGold);
     Pill(e, "BarTrack", {40.0f, -30.0f}, {640.0f, 30.0f}, Color::Hex(0x141A52));
@@ -169,7 +175,7 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
     panel->levelBar->raycastTarget = false;
 
     // The rewards: what was collected, or a line saying nothing was.
-    WindowLook::Label(b, "RewardsCaption", ModalTexts::Get("Rewards"), 30.0f, {0.0f, kRewardRow + 80.0f}, {600.0f, 40.0f},
+    WindowLook::Label(b, "RewardsCaption", ModalTexts::Get("Rewards"), 30.0f, {0.0f, kRewardRow + 78.0f}, {600.0f, 40.0f},
                       WindowLook::kSoftTextColor, false);
     panel->coinsRewardText = RewardRow(b, "Coins", ArtNames::kCoinsIcon, panel->coinsRewardGo);
     panel->gemsRewardText = RewardRow(b, "Gems", ArtNames::kGemsIcon, panel->gemsRewardGo);
@@ -181,19 +187,21 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
 
     // The two ways on: back to the menu, or straight into another match.
     Engine::Button* back = WindowLook::MakeButton(b, "BackButton", ModalTexts::Get("BackToMenu"), WindowLook::ButtonStyle::Blue,
-                                                  {-250.0f, kButtonRow}, {430.0f, 140.0f});
+                                                  {-290.0f, kButtonRow}, {440.0f, 140.0f});
     back->Listen(back->onClick, [] {
         if (GameScene::Ref) GameScene::Ref->BackToMenu();
     });
     Engine::Button* again = WindowLook::MakeButton(b, "PlayAgainButton", ModalTexts::Get("Restart"),
-                                                   WindowLook::ButtonStyle::Green, {250.0f, kButtonRow}, {480.0f, 140.0f});
+                                                   WindowLook::ButtonStyle::Green, {260.0f, kButtonRow}, {580.0f, 140.0f});
     again->Listen(again->onClick, [] {
         if (GameScene::Ref) GameScene::Ref->RestartGame();
     });
     panel->adsButtonText = WindowLook::Caption(*again);
+    // The key modes' longer caption shrinks to one line rather than wrapping.
+    if (panel->adsButtonText) panel->adsButtonText->wordWrapping = false;
     // The key a new match of a collection mode costs, pinned to the button's corner.
     RectTransform* cost = RectTransform::Create("KeyCost", &again->transform());
-    cost->Place({1.0f, 1.0f}, {-10.0f, -6.0f}, {96.0f, 96.0f});
+    cost->Place({1.0f, 1.0f}, {16.0f, 6.0f}, {96.0f, 96.0f});
     Solid(cost->transform(), "Rim", {0.0f, 0.0f}, {96.0f, 96.0f}, Color::Hex(0x6233B8), Engine::UISprites::kCircle);
     Solid(cost->transform(), "Face", {0.0f, 2.0f}, {82.0f, 82.0f}, Color::Hex(0xA66BFF), Engine::UISprites::kCircle);
     WindowLook::Picture(cost->transform(), "Icon", {0.0f, 4.0f}, {64.0f, 64.0f})->SetSprite(ArtNames::kKeyIcon);
