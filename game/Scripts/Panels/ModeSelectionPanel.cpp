@@ -124,7 +124,11 @@ void ModeSelectionPanel::ClosePanel() {
 }
 
 void ModeSelectionPanel::OnEnable() {
-    if (ZelmoraManager* hub = Hub(); hub && hub->topBar) hub->topBar->ShowKeyPanel();
+    ZelmoraManager* hub = Hub();
+    if (!hub || !hub->topBar) return;
+    // Keys arrive from rewards that do not touch the bar; the count shown must be today's.
+    hub->topBar->UpdateKeys();
+    hub->topBar->ShowKeyPanel();
 }
 
 void ModeSelectionPanel::OnDisable() {
