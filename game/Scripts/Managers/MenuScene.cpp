@@ -44,9 +44,9 @@ void MenuScene::Build(Engine::Scene&) {
     Engine::RectTransform* menu = Engine::RectTransform::Create("Menu", &canvas->transform());
     menu->Stretch();
 
-    ScreenLook::Title(menu->transform(), 160.0f, 170.0f);
+    ScreenLook::Title(menu->transform(), 150.0f, 170.0f);
     if (const ZelmoraManager* hub = Hub(); hub && hub->Data)
-        ScreenLook::Worm(menu->transform(), hub->gameConfig, hub->Data->selectedWorm, -50.0f, 12);
+        ScreenLook::Worm(menu->transform(), hub->gameConfig, hub->Data->selectedWorm, -55.0f, 12);
 
     controller->userDataPanel = UserDataPanel::Build(menu->transform());
     controller->userDataPanel->profileButton->Listen(controller->userDataPanel->profileButton->onClick,

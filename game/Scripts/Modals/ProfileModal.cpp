@@ -15,7 +15,7 @@
 namespace Zelmora::Game {
 
 namespace {
-constexpr glm::vec2 kBodySize{1240.0f, 820.0f};
+constexpr glm::vec2 kBodySize{1240.0f, 740.0f};
 constexpr glm::vec2 kStatSize{540.0f, 96.0f};
 
 // One total in a dark recess: its caption on the left, the figure on the right ("<name>/Value").
@@ -38,7 +38,7 @@ Engine::GameObject* ProfileModal::Build(Engine::Transform* parent) {
     WindowLook::CloseButton(*body, *window);
     Engine::Transform& b = body->transform();
 
-    Engine::RectTransform* header = WindowLook::Well(b, "Account", {0.0f, 230.0f}, {1120.0f, 190.0f});
+    Engine::RectTransform* header = WindowLook::Well(b, "Account", {0.0f, 205.0f}, {1120.0f, 190.0f});
     const UserDataPanel::AccountView view =
         UserDataPanel::MakeAccountView(header->transform(), {0.0f, 0.0f}, {1070.0f, 150.0f});
     window->playerName = view.name;
@@ -48,14 +48,14 @@ Engine::GameObject* ProfileModal::Build(Engine::Transform* parent) {
 
     // Two columns of totals, the play time last on its own line.
     const float left = -290.0f, right = 290.0f;
-    window->totalKills = Stat(b, "Kills", "Kills", {left, 70.0f});
-    window->profileTotalGames = Stat(b, "Games", "GamesPlayed", {right, 70.0f});
-    window->profileBestScore = Stat(b, "BestScore", "BestScore", {left, -40.0f});
-    window->profileFoodCollected = Stat(b, "Food", "FoodCollected", {right, -40.0f});
-    window->winsText = Stat(b, "Wins", "Wins", {left, -150.0f});
-    window->top3Text = Stat(b, "Top3", "Top3", {right, -150.0f});
-    window->top10Text = Stat(b, "Top10", "Top10", {left, -260.0f});
-    window->profileTotalPlaytime = Stat(b, "PlayTime", "PlayTime", {right, -260.0f});
+    window->totalKills = Stat(b, "Kills", "Kills", {left, 45.0f});
+    window->profileTotalGames = Stat(b, "Games", "GamesPlayed", {right, 45.0f});
+    window->profileBestScore = Stat(b, "BestScore", "BestScore", {left, -65.0f});
+    window->profileFoodCollected = Stat(b, "Food", "FoodCollected", {right, -65.0f});
+    window->winsText = Stat(b, "Wins", "Wins", {left, -175.0f});
+    window->top3Text = Stat(b, "Top3", "Top3", {right, -175.0f});
+    window->top10Text = Stat(b, "Top10", "Top10", {left, -285.0f});
+    window->profileTotalPlaytime = Stat(b, "PlayTime", "PlayTime", {right, -285.0f});
     return &window->gameObject();
 }
 

@@ -19,9 +19,10 @@ using Engine::Color;
 using Engine::RectTransform;
 
 namespace {
-constexpr glm::vec2 kCardSize{540.0f, 150.0f};
-// Just below the top bar, clear of its settings button and of the title.
-constexpr glm::vec2 kCardCorner{36.0f, -160.0f};
+constexpr glm::vec2 kCardSize{530.0f, 150.0f};
+// Below the top bar (also where a squarer screen makes the bar larger than the menu), clear of
+// its settings button and of the title.
+constexpr glm::vec2 kCardCorner{36.0f, -176.0f};
 constexpr float kBarHeight = 46.0f;
 constexpr float kBarInset = 7.0f;
 

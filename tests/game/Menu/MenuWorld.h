@@ -23,13 +23,16 @@ namespace Zelmora::Game {
 
 class MenuWorld : public ::testing::Test {
 protected:
-    void SetUp() override {
-        driver = std::make_unique<Engine::HeadlessDriver>(false);
+    void SetUp() override { Open(false, {1280, 720}, GameConfig{}); }
+
+    void Open(bool rendering, glm::ivec2 screen, GameConfig config) {
+        driver = std::make_unique<Engine::HeadlessDriver>(rendering, screen);
         ASSERT_TRUE(driver->ok());
         Engine::Input::Reset();
-        hub = &ZelmoraManager::Create(GameConfig{});
+        hub = &ZelmoraManager::Create(std::move(config));
         hub->topBar = Engine::HandleOf(TopBar::Build());
         hub->topBar->SetActive(true);
+        hub->topBar->Fade(true, false);
         hub->Content->startTransitionAnimation = [this](std::function<void()>) {
             keyLabelAtTransition.push_back(hub->topBar->keyValue->text());
         };

@@ -1,0 +1,89 @@
+// Headless pictures of the menu with the game's own art, for a person to look at in the build's
+// screenshots folder: the front door on a wide and on a 4:3 screen, the mode choice and the
+// profile of a player some way into the game. The checks only make sure the big pieces are drawn
+// where they belong.
+#include "MenuWorld.h"
+
+#include "engine/app/Application.h"
+#include "engine/render/Image.h"
+#include "engine/ui/UIResources.h"
+#include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Art/GameArt.h"
+#include "game/Scripts/Configs/CatalogueLoader.h"
+
+#include <filesystem>
+
+namespace Zelmora::Game {
+namespace {
+
+std::filesystem::path OutDir() {
+    auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class MenuPictures : public MenuWorld {
+protected:
+    void SetUp() override {}
+
+    void OpenAt(glm::ivec2 screen) {
+        auto loaded = CatalogueLoader::Load();
+        ASSERT_TRUE(loaded);
+        Open(true, screen, *loaded.config);
+        GameArt::Register(Engine::Application::Sprites(), *loaded.config);
+        ASSERT_TRUE(Engine::Application::BuildArt());
+        for (int i = 0; i < 3; ++i) Engine::UIResources::RegisterIcon(i, ArtNames::CurrencyIcon(i));
+        DataManager& data = *hub->Data;
+        data.playerName = "Wiggler";
+        data.accountLevel = 4;
+        data.accountExperience = 318;
+        data.keys = 2;
+        data.profileKills = 57;
+        data.profileTotalGames = 23;
+        data.profileBestScore = 4120;
+        data.profileFoodCollected = 9876;
+        data.victories = 3;
+        data.profileTop3 = 8;
+        data.profileTop10 = 15;
+        data.profileTotalPlaytime = 3725;
+        hub->topBar->UpdateTexts();
+        ASSERT_TRUE(LoadMenu());
+    }
+
+    // Lets animations settle, writes the picture and answers the pixel at a screen point.
+    SDL_Color Picture(const char* name, glm::ivec2 probe) {
+        driver->RunSeconds(0.6f);
+        const auto file = OutDir() / name;
+        EXPECT_TRUE(driver->Screenshot(file));
+        auto image = Engine::Image::LoadPng(file.string());
+        EXPECT_TRUE(image.has_value());
+        return image ? image->GetPixel(probe.x, probe.y) : SDL_Color{};
+    }
+};
+
+TEST_F(MenuPictures, FrontDoorModeChoiceAndProfile) {
+    OpenAt({1280, 720});
+    // PLAY: green, low in the middle.
+    const SDL_Color play = Picture("menu.png", {640, 560});
+    EXPECT_GT(play.g, play.r + 60);
+
+    ASSERT_TRUE(Tap("MenuCanvas/Menu/PlayButton"));
+    // The Gold Rush card, yellow, on the right.
+    const SDL_Color goldRush = Picture("menu-mode-selection.png", {1093, 250});
+    EXPECT_GT(goldRush.r, goldRush.b + 80);
+    ASSERT_TRUE(Tap("MenuCanvas/ModeSelectionPanel/Body/CloseButton"));
+
+    ASSERT_TRUE(Tap("MenuCanvas/Menu/UserDataPanel/ProfileButton"));
+    // The window's blue body in the middle.
+    const SDL_Color body = Picture("menu-profile.png", {640, 610});
+    EXPECT_GT(body.b, body.r + 60);
+}
+
+TEST_F(MenuPictures, FrontDoorOnAFourByThreeScreen) {
+    OpenAt({1024, 768});
+    const SDL_Color play = Picture("menu-4x3.png", {512, 560});
+    EXPECT_GT(play.g, play.r + 60);
+}
+
+}  // namespace
+}  // namespace Zelmora::Game
