@@ -33,19 +33,7 @@ protected:
         GameArt::Register(Engine::Application::Sprites(), *loaded.config);
         ASSERT_TRUE(Engine::Application::BuildArt());
         for (int i = 0; i < 3; ++i) Engine::UIResources::RegisterIcon(i, ArtNames::CurrencyIcon(i));
-        DataManager& data = *hub->Data;
-        data.playerName = "Wiggler";
-        data.accountLevel = 4;
-        data.accountExperience = 318;
-        data.keys = 2;
-        data.profileKills = 57;
-        data.profileTotalGames = 23;
-        data.profileBestScore = 4120;
-        data.profileFoodCollected = 9876;
-        data.victories = 3;
-        data.profileTop3 = 8;
-        data.profileTop10 = 15;
-        data.profileTotalPlaytime = 3725;
+        SeasonedProfile();
         hub->topBar->UpdateTexts();
         ASSERT_TRUE(LoadMenu());
     }

@@ -132,18 +132,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerCard,
                                            CardCase{10, 1107, "1107 / 1107", 1.0f}));
 
 TEST_F(MenuWorld, TheProfileWindowShowsEveryTotal) {
-    DataManager& data = *hub->Data;
-    data.playerName = "Wiggler";
-    data.accountLevel = 3;
-    data.accountExperience = 100;
-    data.profileKills = 41;
-    data.profileTotalGames = 12;
-    data.profileBestScore = 2380;
-    data.profileFoodCollected = 5120;
-    data.victories = 2;
-    data.profileTop3 = 5;
-    data.profileTop10 = 9;
-    data.profileTotalPlaytime = 3725;
+    SeasonedProfile();
     ASSERT_TRUE(LoadMenu());
     auto opening = hub->Content->ShowProfileModal();
     driver->RunUntil([&] { return opening.IsCompleted(); }, 10);

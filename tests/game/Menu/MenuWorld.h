@@ -54,6 +54,23 @@ protected:
         return MenuScene::Ref;
     }
 
+    // A player some way into the game; the profile test reads these figures back.
+    void SeasonedProfile() {
+        DataManager& data = *hub->Data;
+        data.playerName = "Wiggler";
+        data.accountLevel = 3;
+        data.accountExperience = 100;
+        data.keys = 2;
+        data.profileKills = 41;
+        data.profileTotalGames = 12;
+        data.profileBestScore = 2380;
+        data.profileFoodCollected = 5120;
+        data.victories = 2;
+        data.profileTop3 = 5;
+        data.profileTop10 = 9;
+        data.profileTotalPlaytime = 3725;
+    }
+
     bool Tap(const std::string& path) { return driver->Tap(path); }
     bool Shown(const std::string& path) {
         Engine::GameObject* object = driver->Find(path);
