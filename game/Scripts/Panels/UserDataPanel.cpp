@@ -90,8 +90,8 @@ UserDataPanel::AccountView UserDataPanel::MakeAccountView(Engine::Transform& par
                                   {textWidth, size.y * 0.42f});
     view.name->horizontalAlignment = Engine::UIText::HorizontalAlign::Left;
 
-    RectTransform* track =
-        WindowLook::Well(parent, "ExperienceBar", {textCentre, position.y - size.y * 0.22f}, {textWidth, kBarHeight});
+    const glm::vec2 barCentre{textCentre, position.y - size.y * 0.22f};
+    RectTransform* track = WindowLook::Well(parent, "ExperienceBar", barCentre, {textWidth, kBarHeight});
     track->gameObject().GetComponent<Engine::UIImage>()->color = Color::Hex(0x101646, 0.9f);
     RectTransform* fill = RectTransform::Create("Fill", &track->transform());
     fill->Stretch(glm::vec2(kBarInset), glm::vec2(kBarInset));
@@ -101,7 +101,8 @@ UserDataPanel::AccountView UserDataPanel::MakeAccountView(Engine::Transform& par
     view.bar->color = Color::Hex(0x3DD15F);
     view.bar->fillAmount = 0.0f;
     view.bar->raycastTarget = false;
-    view.experience = WindowLook::Label(track->transform(), "Experience", "0 / 0", kBarHeight * 0.62f, {0.0f, 1.0f},
+    // Beside the bar rather than in it, so every label of the strip sits directly under its holder.
+    view.experience = WindowLook::Label(parent, "Experience", "0 / 0", kBarHeight * 0.62f, barCentre + glm::vec2(0.0f, 1.0f),
                                         {textWidth - 20.0f, kBarHeight});
     return view;
 }

@@ -43,7 +43,7 @@ public:
     void InitializeUI();
 
     // Lays the strip out in a width x height box centred at position: "Level", "Name",
-    // "ExperienceBar" with "Experience" on it.
+    // "ExperienceBar" and "Experience" drawn over the bar.
     static AccountView MakeAccountView(Engine::Transform& parent, glm::vec2 position, glm::vec2 size);
     // Name, level ("{0}"), experience ("{0} / {1}" of the current level's requirement) and the
     // bar's fill from the hub's profile and level rules.

@@ -122,7 +122,7 @@ TEST_P(PlayerCard, ShowsNameLevelAndExperienceAgainstTheLevelsRequirement) {
     const std::string card = "MenuCanvas/Menu/UserDataPanel/";
     EXPECT_EQ(Text(card + "Name"), "Wiggler");
     EXPECT_EQ(Text(card + "Level"), std::to_string(GetParam().level));
-    EXPECT_EQ(Text(card + "ExperienceBar/Experience"), GetParam().text);
+    EXPECT_EQ(Text(card + "Experience"), GetParam().text);
     EXPECT_NEAR(menu->userDataPanel->experienceBarSlider->fillAmount, GetParam().fill, 1e-4f);
 }
 
