@@ -283,6 +283,52 @@ void Plate(Painter& p, const IconArt& a) {
     ArtKit::Label(p, a.label, p.Center(), (max.y - min.y) * 0.42f, Color::White(), ArtKit::Darken(base, 0.5f));
 }
 
+// White over blue over red is the tricolour of more than one country; the one among our languages
+// is told apart by its arms, so a description with those stripes gets them on the hoist side.
+bool CarriesDoubleCrossArms(const IconArt& a) {
+    if (a.kind != IconKind::FlagHorizontal || a.colors.size() != 3) return false;
+    const Color top = a.colors[0], middle = a.colors[1], bottom = a.colors[2];
+    const bool white = std::min({top.r, top.g, top.b}) > 0.85f;
+    const bool blue = middle.b > 0.4f && middle.b > middle.r + 0.25f && middle.b > middle.g + 0.15f;
+    const bool red = bottom.r > 0.6f && bottom.r > bottom.g + 0.35f && bottom.r > bottom.b + 0.35f;
+    return white && blue && red;
+}
+
+// The arms on a field from min to max, in the stripes' own colours: a red shield outlined white,
+// three blue hills across its foot and a white double cross standing on the middle one. The
+// shield is a little taller than on the cloth so the cross still reads at icon size.
+void DoubleCrossArms(Painter& p, glm::vec2 min, glm::vec2 max, Color white, Color blue, Color red) {
+    const glm::vec2 size = max - min;
+    const float h = size.y * 0.64f, w = h * 0.82f;
+    const glm::vec2 top(min.x + size.x * 0.32f, min.y + (size.y - h) * 0.5f);
+    // Straight sides down to a little below the middle, then curving in to the point at the foot.
+    Points shield = {top + glm::vec2(-w * 0.5f, 0.0f), top + glm::vec2(w * 0.5f, 0.0f)};
+    constexpr int kSteps = 10;
+    for (int side : {1, -1}) {
+        for (int i = 0; i <= kSteps; ++i) {
+            const float t = static_cast<float>(side > 0 ? i : kSteps - i) / kSteps;
+            const glm::vec2 from(side * w * 0.5f, h * 0.42f), bend(side * w * 0.5f, h * 0.84f), to(0.0f, h);
+            shield.push_back(top + (1 - t) * (1 - t) * from + 2 * (1 - t) * t * bend + t * t * to);
+        }
+    }
+    Outlined(p, shield, red, white, h * 0.045f);
+    ArtKit::Clipped(
+        p, [&](Painter& m) { m.FillPolygon(shield, Color::White()); },
+        [&](Painter& q) {
+            // Three humps, the middle one highest, on a base that fills the point of the shield.
+            q.FillCircle(top + glm::vec2(-w * 0.31f, h * 0.93f), h * 0.19f, blue);
+            q.FillCircle(top + glm::vec2(w * 0.31f, h * 0.93f), h * 0.19f, blue);
+            q.FillCircle(top + glm::vec2(0.0f, h * 0.87f), h * 0.2f, blue);
+            q.FillRect(top + glm::vec2(-w * 0.5f, h * 0.92f), top + glm::vec2(w * 0.5f, h), blue);
+        });
+    const float stem = w * 0.13f, bar = h * 0.095f;
+    p.FillRect(top + glm::vec2(-stem * 0.5f, h * 0.1f), top + glm::vec2(stem * 0.5f, h * 0.69f), white);
+    p.FillRect(top + glm::vec2(-w * 0.23f, h * 0.25f - bar * 0.5f), top + glm::vec2(w * 0.23f, h * 0.25f + bar * 0.5f),
+               white);
+    p.FillRect(top + glm::vec2(-w * 0.33f, h * 0.45f - bar * 0.5f), top + glm::vec2(w * 0.33f, h * 0.45f + bar * 0.5f),
+               white);
+}
+
 void Flag(Painter& p, const IconArt& a) {
     std::vector<Color> colors = a.colors;
     if (colors.empty()) colors = {Color::Hex(0xB0BEC5)};
@@ -298,6 +344,7 @@ void Flag(Painter& p, const IconArt& a) {
             case IconKind::FlagHorizontal:
                 for (size_t i = 0; i < colors.size(); ++i)
                     q.FillRect(min + glm::vec2(0, size.y * i / n), glm::vec2(max.x, min.y + size.y * (i + 1) / n), colors[i]);
+                if (CarriesDoubleCrossArms(a)) DoubleCrossArms(q, min, max, colors[0], colors[1], colors[2]);
                 break;
             case IconKind::FlagVertical:
                 for (size_t i = 0; i < colors.size(); ++i)

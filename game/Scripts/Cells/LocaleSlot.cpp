@@ -1,5 +1,6 @@
 #include "game/Scripts/Cells/LocaleSlot.h"
 
+#include "engine/scene/GameObject.h"
 #include "engine/ui/UIImage.h"
 
 namespace Zelmora::Game {
@@ -7,6 +8,8 @@ namespace Zelmora::Game {
 void LocaleSlot::SetActive(bool value) {
     highlighted = value;
     if (auto* image = slotImage.Get()) image->color = value ? selectedColor : defaultColor;
+    for (const auto& mark : {ring, tick})
+        if (auto* image = mark.Get()) image->gameObject().SetActive(value);
 }
 
 }  // namespace Zelmora::Game

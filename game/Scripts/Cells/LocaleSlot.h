@@ -1,6 +1,8 @@
-// One language of the language picker: a tappable entry with the language's flag and name on a
-// background whose colour tells whether it is the highlighted choice. LanguageSelector builds
-// one per language, in language order, and highlights them through SetActive.
+// One language of the language picker: a tappable card with the language's flag and name. The
+// card's face takes the catalogue's colour for a plain or the highlighted entry, and the
+// highlighted one also wears an orange ring and a tick, so the choice reads at a glance over the
+// blue window. LanguageSelector builds one per language, in language order, and highlights them
+// through SetActive.
 #pragma once
 
 #include "engine/core/Handle.h"
@@ -17,15 +19,19 @@ namespace Zelmora::Game {
 
 class LocaleSlot : public Engine::Component {
 public:
+    // The card's face, coloured defaultColor or selectedColor.
     Engine::Handle<Engine::UIImage> slotImage;
     Engine::Handle<Engine::UIImage> flagImage;
     Engine::Handle<Engine::UIText> nameText;
     Engine::Handle<Engine::Button> button;
+    // The ring around the card and the tick badge on its corner, shown only while highlighted.
+    Engine::Handle<Engine::UIImage> ring;
+    Engine::Handle<Engine::UIImage> tick;
     // The catalogue's languageDefaultColor and languageSelectedColor, taken when the slot is built.
     Engine::Color defaultColor = Engine::Color::White();
     Engine::Color selectedColor = Engine::Color::White();
 
-    // Colours the background as the highlighted entry (true) or a plain one.
+    // Shows the card as the highlighted entry (true) or a plain one.
     void SetActive(bool value);
     bool isHighlighted() const { return highlighted; }
 

@@ -1,5 +1,6 @@
-// The language picker the settings window opens: one LocaleSlot per language with its flag and
-// name, the current language highlighted when it opens. Tapping an entry only highlights it (and
+// The language picker the settings window opens, dressed like every other window (outlined body,
+// orange title ribbon, round close button, chunky Save button): one LocaleSlot card per language
+// with its flag and name, the current language highlighted when it opens. Tapping an entry only highlights it (and
 // clicks); Save switches the game to it through the localisation manager, which stores it and
 // raises LanguageChanged, then refreshes the settings window and hides the picker. Closing without
 // Save changes nothing.
@@ -12,11 +13,13 @@
 #include "engine/scene/Component.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Zelmora::Engine {
 class Transform;
-}
+class UIText;
+}  // namespace Zelmora::Engine
 
 namespace Zelmora::Game {
 
@@ -49,6 +52,18 @@ public:
     void Close();
 
     void OnEnable() override;
+
+private:
+    struct KeyedText {
+        Engine::Handle<Engine::UIText> label;
+        std::string key;
+    };
+    // The title and the Save caption: bold like every window's, so they are set here (bold and
+    // in the language in use) rather than bound to their keys as plain text.
+    std::vector<KeyedText> keyedTexts;
+
+    void Keyed(Engine::UIText* label, std::string key);
+    void RefreshTexts();
 };
 
 }  // namespace Zelmora::Game

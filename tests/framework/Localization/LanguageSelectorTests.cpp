@@ -49,7 +49,8 @@ protected:
         ASSERT_TRUE(events->Tap(kPicker + element)) << element;
         Frame();
     }
-    // The entries shown highlighted, by the colour of their backgrounds.
+    // The entries shown highlighted, by the colour of their backgrounds; the ring and the tick
+    // show on those and no others.
     std::vector<int> Highlighted() const {
         std::vector<int> found;
         for (size_t i = 0; i < selector->localeSlots.size(); ++i) {
@@ -57,6 +58,8 @@ protected:
             const Engine::Color expected =
                 slot->isHighlighted() ? hub->gameConfig.languageSelectedColor : hub->gameConfig.languageDefaultColor;
             EXPECT_EQ(slot->slotImage->color, expected) << "entry " << i;
+            EXPECT_EQ(slot->ring->gameObject().activeSelf(), slot->isHighlighted()) << "entry " << i;
+            EXPECT_EQ(slot->tick->gameObject().activeSelf(), slot->isHighlighted()) << "entry " << i;
             if (slot->isHighlighted()) found.push_back(static_cast<int>(i));
         }
         return found;
@@ -79,7 +82,7 @@ protected:
 TEST_F(LanguagePicker, ListsEveryLanguageWithItsFlagAndName) {
     ASSERT_EQ(selector->localeSlots.size(), hub->gameConfig.supportedLanguages.size());
     for (size_t i = 0; i < selector->localeSlots.size(); ++i) {
-        EXPECT_EQ(selector->localeSlots[i]->nameText->text(), hub->gameConfig.supportedLanguages[i]);
+        EXPECT_EQ(selector->localeSlots[i]->nameText->text(), "<b>" + hub->gameConfig.supportedLanguages[i] + "</b>");
         EXPECT_EQ(selector->localeSlots[i]->flagImage->spriteName(), "icon/flag/" + std::to_string(i));
     }
 }
@@ -114,7 +117,7 @@ TEST_F(LanguagePicker, TappingAnEntryOnlyMovesTheHighlight) {
 
 TEST_F(LanguagePicker, SavingSwitchesEveryBoundTextAtOnceAndAnnouncesItOnce) {
     Open();
-    EXPECT_EQ(TextOf("Title"), "Language");
+    EXPECT_EQ(TextOf("TitleBar/Title"), "<b>Language</b>");
     Tap("LocaleSlot4");
     Tap("SaveButton");
 
@@ -123,8 +126,8 @@ TEST_F(LanguagePicker, SavingSwitchesEveryBoundTextAtOnceAndAnnouncesItOnce) {
     EXPECT_EQ(languageChanges, 1);
     EXPECT_EQ(settingsRefreshes, 1);
     EXPECT_FALSE(selector->gameObject().activeSelf());
-    EXPECT_EQ(TextOf("Title"), "Jazyk");
-    EXPECT_EQ(TextOf("SaveButton/Label"), "Uložiť");
+    EXPECT_EQ(TextOf("TitleBar/Title"), "<b>Jazyk</b>");
+    EXPECT_EQ(TextOf("SaveButton/Label"), "<b>Uložiť</b>");
 
     Open();
     EXPECT_EQ(Highlighted(), std::vector<int>{kSlovak});
