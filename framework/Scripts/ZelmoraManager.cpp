@@ -18,6 +18,8 @@
 #include "framework/Scripts/GdprModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/Preloader.h"
+#include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
+#include "game/Scripts/Modals/NotEnoughKeysModal.h"
 #include "game/Scripts/GameLoop/ModernTransitionPanel.h"
 
 #include <algorithm>
@@ -189,6 +191,16 @@ void ZelmoraManager::Start() {
     });
     // The frame loop runs at 60 frames a second and on while the window is in the background.
     topBar = Engine::HandleOf(TopBar::Build());
+    // The not-enough windows lead to the shop the way the top bar's buy-more buttons do.
+    NotEnoughKeysModal::buyMoreKeys = [] {
+        if (Ref && Ref->topBar) Ref->topBar->BuyMoreKeys();
+    };
+    NotEnoughCurrenciesModal::buyMoreCoins = [] {
+        if (Ref && Ref->topBar) Ref->topBar->BuyMoreCoins();
+    };
+    NotEnoughCurrenciesModal::buyMoreGems = [] {
+        if (Ref && Ref->topBar) Ref->topBar->BuyMoreGems();
+    };
     if (ModernTransitionPanel* panel = ModernTransitionPanel::Build()) {
         Engine::Handle<ModernTransitionPanel> handle = Engine::HandleOf(panel);
         Content->startTransitionAnimation = [handle](std::function<void()> onComplete) {

@@ -8,9 +8,8 @@
 // scene loads and begins the privacy check, and TryToConnect and Initialize take the player from
 // the loading bar to the menu. Tools and tests make a bare hub with Create and a catalogue.
 //
-// Services that are not built yet are reached through the stand-ins and seams below, each marked
-// as such: stand-ins log the first call of each operation and do nothing (or answer the neutral
-// value); seams are plain functions the owning work points at its own code.
+// The attention badges are not built yet: their service is the stand-in below, which logs the
+// first call of each operation and does nothing.
 #pragma once
 
 #include "engine/core/Handle.h"

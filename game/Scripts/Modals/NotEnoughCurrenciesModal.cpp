@@ -33,7 +33,7 @@ void NotEnoughCurrenciesModal::SetData(CurrencyType currency) {
     onConfirm = [coins] {
         const auto& buy = coins ? buyMoreCoins : buyMoreGems;
         if (buy) buy();
-        else Engine::Log::Info("The top bar's shop buttons are not available yet; the window only closes");
+        else Engine::Log::Info("There is no shop to open here; the window only closes");
     };
 }
 

@@ -22,7 +22,8 @@ public:
     Engine::UIImage* resourceImage = nullptr;
     Engine::UIText* titleText = nullptr;
 
-    // SEAM: the top bar's buy-more-coins and buy-more-gems buttons.
+    // What the shop button runs: the hub points them at the top bar's buy-more-coins and
+    // buy-more-gems buttons; tests at their own counters.
     static inline std::function<void()> buyMoreCoins;
     static inline std::function<void()> buyMoreGems;
 

@@ -30,7 +30,7 @@ void NotEnoughKeysModal::OpenShop() {
     ZelmoraManager* hub = ZelmoraManager::Ref;
     if (fromGame && hub && hub->Audio) hub->Audio->FadeMusicMenu(true);
     if (buyMoreKeys) buyMoreKeys();
-    else Engine::Log::Info("The top bar's shop buttons are not available yet; OpenShop only closes");
+    else Engine::Log::Info("There is no shop to open here; the window only closes");
     CloseModal();
 }
 

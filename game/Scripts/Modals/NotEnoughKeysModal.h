@@ -18,7 +18,8 @@ class NotEnoughKeysModal : public BaseModal {
 public:
     bool fromGame = false;
 
-    // SEAM: the top bar's buy-more-keys button (the shop on its offers).
+    // What the shop button runs: the hub points it at the top bar's buy-more-keys button (the
+    // shop on its offers); tests at their own counter.
     static inline std::function<void()> buyMoreKeys;
 
     static Engine::GameObject* Build(Engine::Transform* parent);
