@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RecycledListCell.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,6 @@ using namespace Zelmora::Engine;
 
 namespace {
 
-std::filesystem::path OutDir() {
-    auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 TEST(Showcase, HeadlessFrameShowsTheSceneAndTheButtonAnswersATap) {
     HeadlessDriver driver;
@@ -39,7 +35,7 @@ TEST(Showcase, HeadlessFrameShowsTheSceneAndTheButtonAnswersATap) {
     EXPECT_GT(cells.size(), 5u);
     EXPECT_LT(cells.size(), 15u);
 
-    const auto file = OutDir() / "showcase.png";
+    const auto file = Zelmora::Testing::ScreenshotDir() / "showcase.png";
     ASSERT_TRUE(driver.Screenshot(file));
     auto image = Image::LoadPng(file.string());
     ASSERT_TRUE(image.has_value());

@@ -15,6 +15,7 @@
 #include "framework/Scripts/AdsConsentManager.h"
 #include "framework/Scripts/GdprModal.h"
 #include "framework/Scripts/MonetizationManager.h"
+#include "tests/support/Pictures.h"
 
 #include <nlohmann/json.hpp>
 
@@ -211,9 +212,7 @@ TEST_F(GdprWindow, Picture) {
     sky->gameObject().AddComponent<Engine::UIImage>()->color = Engine::Color::Hex(0x5BC0EB);
     CheckGdpr();
     Seconds(0.5f);
-    const auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    const auto file = dir / "window-gdpr.png";
+    const auto file = Zelmora::Testing::ScreenshotDir() / "window-gdpr.png";
     ASSERT_TRUE(driver->Screenshot(file));
     auto image = Engine::Image::LoadPng(file.string());
     ASSERT_TRUE(image.has_value());
@@ -228,7 +227,7 @@ TEST_F(GdprWindow, Picture) {
     auto flow = manager.Initialize();
     Seconds(0.5f);
     ASSERT_NE(driver->Find(AdsConsentManager::kFormRootName), nullptr);
-    EXPECT_TRUE(driver->Screenshot(dir / "consent-form.png"));
+    EXPECT_TRUE(driver->Screenshot(Zelmora::Testing::ScreenshotDir() / "consent-form.png"));
     flow.Cancel();
 }
 

@@ -12,17 +12,13 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
+#include "tests/support/GamePictures.h"
 
 #include <filesystem>
 
 namespace Zelmora::Game {
 namespace {
 
-std::filesystem::path OutDir() {
-    auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class WindowPictures : public WindowWorld {
 protected:
@@ -33,9 +29,7 @@ protected:
         config = *loaded.config;
         ZelmoraManager::Create(config);
         content = ZelmoraManager::Ref->Content;
-        GameArt::Register(Engine::Application::Sprites(), config);
-        ASSERT_TRUE(Engine::Application::BuildArt());
-        for (int i = 0; i < 3; ++i) Engine::UIResources::RegisterIcon(i, ArtNames::CurrencyIcon(i));
+        ASSERT_TRUE(Zelmora::Testing::PaintGameArt(config));
         Backdrop();
     }
 
@@ -60,7 +54,7 @@ protected:
     // Lets the opening finish, writes the picture and answers the pixel at a screen point.
     SDL_Color Picture(const char* name, glm::ivec2 probe) {
         Seconds(0.6f);
-        const auto file = OutDir() / name;
+        const auto file = Zelmora::Testing::ScreenshotDir() / name;
         EXPECT_TRUE(driver->Screenshot(file));
         auto image = Engine::Image::LoadPng(file.string());
         EXPECT_TRUE(image.has_value());

@@ -20,6 +20,7 @@
 #include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "legacy/Scripts/PlayerController.h"
+#include "tests/support/GamePictures.h"
 
 #include <gtest/gtest.h>
 
@@ -29,11 +30,6 @@
 namespace Zelmora::Game {
 namespace {
 
-std::filesystem::path OutDir() {
-    auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 TEST(ResultPictures, ARealMatchEndsInTheLevelUpWindowThenTheResults) {
     auto driver = std::make_unique<Engine::HeadlessDriver>(true, glm::ivec2(1280, 720));
@@ -47,9 +43,7 @@ TEST(ResultPictures, ARealMatchEndsInTheLevelUpWindowThenTheResults) {
     Engine::Random::InitState(5);
     GameScene::ResetClassState();
     ZelmoraManager& hub = ZelmoraManager::Create(config);
-    GameArt::Register(Engine::Application::Sprites(), config);
-    ASSERT_TRUE(Engine::Application::BuildArt());
-    for (int i = 0; i < 3; ++i) Engine::UIResources::RegisterIcon(i, ArtNames::CurrencyIcon(i));
+    ASSERT_TRUE(Zelmora::Testing::PaintGameArt(config));
     hub.Data->InitializeBaseData();
     hub.Data->selectedGameMode = GameModeType::GoldRush;
     // A few experience short of the next level, so any match raises it.
@@ -68,14 +62,14 @@ TEST(ResultPictures, ARealMatchEndsInTheLevelUpWindowThenTheResults) {
         },
         60 * 60));
     driver->RunSeconds(0.6f);
-    EXPECT_TRUE(driver->Screenshot(OutDir() / "levelup-window.png"));
+    EXPECT_TRUE(driver->Screenshot(Zelmora::Testing::ScreenshotDir() / "levelup-window.png"));
 
     ASSERT_TRUE(driver->Tap("ModalCanvas/LevelUpModal/Body/ClaimButton"));
     driver->RunSeconds(0.8f);
     Engine::GameObject* panel = driver->Find("Canvas/MatchResultPanel");
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->activeInHierarchy());
-    EXPECT_TRUE(driver->Screenshot(OutDir() / "result-panel.png"));
+    EXPECT_TRUE(driver->Screenshot(Zelmora::Testing::ScreenshotDir() / "result-panel.png"));
 
     // The same match had it picked up coins and gems (the arena has no pickups of its own yet):
     // a second panel over the first, with the rewards row instead of the no-rewards line.
@@ -88,7 +82,7 @@ TEST(ResultPictures, ARealMatchEndsInTheLevelUpWindowThenTheResults) {
     MatchResultPanel* second = MatchResultPanel::Build(*panel->transform().GetParent());
     second->OpenMatchResult(rewarded);
     driver->RunSeconds(0.8f);
-    EXPECT_TRUE(driver->Screenshot(OutDir() / "result-panel-rewards.png"));
+    EXPECT_TRUE(driver->Screenshot(Zelmora::Testing::ScreenshotDir() / "result-panel-rewards.png"));
 
     Engine::SceneManager::Reset();
     Engine::Physics::Reset();

@@ -19,6 +19,7 @@
 #include "game/Scripts/Panels/ReviveOffer.h"
 #include "game/Scripts/Scenes/GameScenes.h"
 #include "legacy/Scripts/PlayerController.h"
+#include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
 
@@ -30,11 +31,6 @@ namespace {
 
 using Engine::GameObject;
 
-std::filesystem::path OutDir() {
-    auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class ReviveSandbox : public ::testing::Test {
 protected:
@@ -79,7 +75,7 @@ protected:
     }
 
     SDL_Color Picture(const char* name, glm::ivec2 probe) {
-        const auto file = OutDir() / name;
+        const auto file = Zelmora::Testing::ScreenshotDir() / name;
         EXPECT_TRUE(driver->Screenshot(file));
         auto image = Engine::Image::LoadPng(file.string());
         EXPECT_TRUE(image.has_value());

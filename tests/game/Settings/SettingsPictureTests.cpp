@@ -13,17 +13,13 @@
 #include "game/Scripts/Configs/CatalogueLoader.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
+#include "tests/support/GamePictures.h"
 
 #include <filesystem>
 
 namespace Zelmora::Game {
 namespace {
 
-std::filesystem::path OutDir() {
-    auto dir = std::filesystem::path(SQUIRMIX_BIN_DIR).parent_path() / "screenshots";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
 
 class SettingsPictures : public WindowWorld {
 protected:
@@ -33,9 +29,7 @@ protected:
         ASSERT_TRUE(loaded);
         ZelmoraManager::Create(*loaded.config);
         content = ZelmoraManager::Ref->Content;
-        GameArt::Register(Engine::Application::Sprites(), *loaded.config);
-        ASSERT_TRUE(Engine::Application::BuildArt());
-        for (int i = 0; i < 3; ++i) Engine::UIResources::RegisterIcon(i, ArtNames::CurrencyIcon(i));
+        ASSERT_TRUE(Zelmora::Testing::PaintGameArt(*loaded.config));
         ScreenLook::Backdrop(ScreenLook::MakeCanvas("Screen")->transform());
         TopBar* bar = TopBar::Build();
         ZelmoraManager::Ref->topBar = Engine::HandleOf(bar);
@@ -46,7 +40,7 @@ protected:
 
     // Writes the picture and answers it for probing.
     std::optional<Engine::Image> Picture(const char* name) {
-        const auto file = OutDir() / name;
+        const auto file = Zelmora::Testing::ScreenshotDir() / name;
         EXPECT_TRUE(driver->Screenshot(file));
         return Engine::Image::LoadPng(file.string());
     }
