@@ -152,6 +152,17 @@ UIImage* WindowLook::Picture(Transform& parent, std::string_view name, glm::vec2
     return image;
 }
 
+WindowLook::StatTile WindowLook::MakeStatTile(Transform& parent, std::string_view name, glm::vec2 position,
+                                              glm::vec2 size, std::string_view caption) {
+    RectTransform* tile = Well(parent, name, position, size);
+    Transform& t = tile->transform();
+    const float h = size.y;
+    UIImage* icon = Picture(t, "Icon", {0.0f, 0.25f * h}, glm::vec2(0.41f * h));
+    UIText* value = Label(t, "Value", "0", 0.265f * h, {0.0f, -0.08f * h}, {size.x - 20.0f, 0.3f * h});
+    Label(t, "Caption", caption, 0.115f * h, {0.0f, -0.345f * h}, {size.x - 16.0f, 0.17f * h}, kSoftTextColor, false);
+    return {tile, icon, value};
+}
+
 Engine::Button* WindowLook::MakeButton(Transform& parent, std::string_view name, std::string_view caption,
                                        ButtonStyle style, glm::vec2 position, glm::vec2 size) {
     const Shades shades = ShadesOf(style);

@@ -64,6 +64,15 @@ public:
     // A picture centred at position, keeping the sprite's proportions.
     static Engine::UIImage* Picture(Engine::Transform& parent, std::string_view name, glm::vec2 position,
                                     glm::vec2 size);
+    // One number of a run in a recess centred at position: an icon ("Icon") over the number
+    // ("Value") and what it counts ("Caption") under it, each in proportion to the tile's height.
+    struct StatTile {
+        Engine::RectTransform* root;
+        Engine::UIImage* icon;
+        Engine::UIText* value;
+    };
+    static StatTile MakeStatTile(Engine::Transform& parent, std::string_view name, glm::vec2 position, glm::vec2 size,
+                                 std::string_view caption);
     // A button centred at position with a bold caption ("<name>/Label").
     static Engine::Button* MakeButton(Engine::Transform& parent, std::string_view name, std::string_view caption,
                                       ButtonStyle style, glm::vec2 position, glm::vec2 size = {340.0f, 120.0f});

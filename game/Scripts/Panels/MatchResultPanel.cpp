@@ -77,19 +77,8 @@ void ClockIcon(Transform& parent, glm::vec2 at, float size) {
 }
 
 // One number of the match: a recess with its picture on top, the value, and what it is.
-struct Tile {
-    Transform* root;
-    UIImage* icon;
-    UIText* value;
-};
-
-Tile StatTile(Transform& body, std::string_view name, std::string_view caption, int column) {
-    RectTransform* well = WindowLook::Well(body, name, {kTileStep * static_cast<float>(column - 2), kTileRow}, kTileSize);
-    Transform& t = well->transform();
-    UIImage* icon = WindowLook::Picture(t, "Icon", {0.0f, 62.0f}, {104.0f, 104.0f});
-    UIText* value = WindowLook::Label(t, "Value", "0", 66.0f, {0.0f, -22.0f}, {230.0f, 76.0f});
-    WindowLook::Label(t, "Caption", caption, 28.0f, {0.0f, -88.0f}, {236.0f, 44.0f}, WindowLook::kSoftTextColor, false);
-    return {&t, icon, value};
+WindowLook::StatTile StatTile(Transform& body, std::string_view name, std::string_view caption, int column) {
+    return WindowLook::MakeStatTile(body, name, {kTileStep * static_cast<float>(column - 2), kTileRow}, kTileSize, caption);
 }
 
 // A collected currency: its icon and the amount, in a golden-rimmed pill.
@@ -124,14 +113,14 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
     Transform& b = body->transform();
 
     // The five numbers of the run, side by side.
-    Tile time = StatTile(b, "Time", ModalTexts::Get("TimeSurvived"), 0);
+    WindowLook::StatTile time = StatTile(b, "Time", ModalTexts::Get("TimeSurvived"), 0);
     time.icon->color = Color(1.0f, 1.0f, 1.0f, 0.0f);
     ClockIcon(time.icon->transform(), {0.0f, 0.0f}, 96.0f);
     panel->survivedText = time.value;
-    Tile food = StatTile(b, "Food", ModalTexts::Get("FoodCollected"), 1);
+    WindowLook::StatTile food = StatTile(b, "Food", ModalTexts::Get("FoodCollected"), 1);
     food.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::FoodRanked));
     panel->collectedFoodText = food.value;
-    Tile score = StatTile(b, "Score", ModalTexts::Get("Score"), 2);
+    WindowLook::StatTile score = StatTile(b, "Score", ModalTexts::Get("Score"), 2);
     if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Data && !hub->gameConfig.allWorms.empty()) {
         score.icon->SetSprite(ArtNames::WormHead(hub->gameConfig, hub->Data->selectedWorm, ArtDetail::Screen));
         // The painted head keeps a margin for its outline and accessory; it is drawn larger to match.
@@ -140,10 +129,10 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
         score.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked));
     }
     panel->playerScoreText = score.value;
-    Tile kills = StatTile(b, "Kills", ModalTexts::Get("Kills"), 3);
+    WindowLook::StatTile kills = StatTile(b, "Kills", ModalTexts::Get("Kills"), 3);
     kills.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::KillsRanked));
     panel->killsText = kills.value;
-    Tile position = StatTile(b, "Position", ModalTexts::Get("Position"), 4);
+    WindowLook::StatTile position = StatTile(b, "Position", ModalTexts::Get("Position"), 4);
     position.icon->SetSprite(ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked));
     panel->positionIcon = position.icon;
     panel->playerPositionText = position.value;

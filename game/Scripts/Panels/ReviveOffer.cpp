@@ -36,16 +36,14 @@ constexpr glm::vec2 kBodySize{1040.0f, 920.0f};
 constexpr glm::vec2 kTileSize{215.0f, 210.0f};
 constexpr float kTileSpacing = 232.0f;
 
-// One of the run's numbers: a recess with an icon, the number and what it counts.
+// One of the run's numbers; the worm's head is painted with a margin and drawn larger to match.
 UIText* StatTile(Transform& parent, const char* name, float x, const std::string& icon, const std::string& caption,
-                 float iconSize = 84.0f) {
-    RectTransform* tile = WindowLook::Well(parent, name, {x, 0.0f}, kTileSize);
-    Transform& t = tile->transform();
-    WindowLook::Picture(t, "Icon", {0.0f, 52.0f}, {iconSize, iconSize})->SetSprite(icon);
-    UIText* value = WindowLook::Label(t, "Value", "0", 56.0f, {0.0f, -14.0f}, {kTileSize.x - 20.0f, 64.0f});
-    WindowLook::Label(t, "Caption", caption, 26.0f, {0.0f, -70.0f}, {kTileSize.x - 16.0f, 36.0f},
-                      WindowLook::kSoftTextColor, false);
-    return value;
+                 float iconSize = 0.0f) {
+    const WindowLook::StatTile tile = WindowLook::MakeStatTile(parent, name, {x, 0.0f}, kTileSize, caption);
+    tile.icon->SetSprite(icon);
+    if (iconSize > 0.0f)
+        if (auto* rect = tile.icon->gameObject().GetComponent<RectTransform>()) rect->SetSizeDelta({iconSize, iconSize});
+    return tile.value;
 }
 
 // A filled circle over its parent's rectangle, inset by this much on every side; drawn only.
