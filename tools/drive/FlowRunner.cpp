@@ -17,6 +17,7 @@
 #include <cmath>
 #include <map>
 #include <ostream>
+#include <regex>
 
 namespace Zelmora::Tools {
 
@@ -237,12 +238,25 @@ FlowRunner::Outcome FlowRunner::ExpectShown(const std::string& path, bool shown,
 FlowRunner::Outcome FlowRunner::ExpectText(const json& step, float within) {
     const std::string path = step["expectText"].get<std::string>();
     const bool exact = step.contains("equals");
-    const std::string wanted = exact ? step["equals"].get<std::string>() : step.value("contains", "");
+    const bool pattern = step.contains("matches");
+    const std::string wanted =
+        exact ? step["equals"].get<std::string>() : pattern ? step["matches"].get<std::string>() : step.value("contains", "");
+    std::regex expression;
+    try {
+        if (pattern) expression = std::regex(wanted);
+    } catch (const std::regex_error& e) {
+        return {false, fmt::format("\"matches\" is no regular expression: {}", e.what())};
+    }
+    auto meets = [&](const std::string& text) {
+        if (exact) return text == wanted;
+        if (pattern) return std::regex_match(text, expression);
+        return text.find(wanted) != std::string::npos;
+    };
     const int frames = FramesFor(within);
     std::optional<std::string> last;
     for (int i = 0;; ++i) {
         last = TextAt(path);
-        if (last && IsShown(path) && (exact ? *last == wanted : last->find(wanted) != std::string::npos))
+        if (last && IsShown(path) && meets(*last))
             return {true, fmt::format("\"{}\" after {:.2f} s", *last, i * Engine::Application::kHeadlessFrameTime)};
         if (i >= frames) break;
         Advance(1);

@@ -43,7 +43,9 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                          ::testing::Values(FlowCase{"FirstThenSecondStart", {"first-start", "second-start"}},
                                            FlowCase{"NoConnection", {"no-connection"}},
                                            FlowCase{"QuickMatchFromTheMenu", {"play-quick-match"}},
-                                           FlowCase{"ShopAndBack", {"shop-and-back"}}),
+                                           FlowCase{"ShopAndBack", {"shop-and-back"}},
+                                           FlowCase{"CoreLoopThenSecondStart", {"core-loop", "core-loop-again"}},
+                                           FlowCase{"GemsHuntWithoutKey", {"gems-hunt-without-key"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
@@ -100,6 +102,11 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"ProfileWithNoAlternativeMet",
                  R"({"expectProfile": {"anyOf": [{"accountLevel": 5}, {"keys": {"atLeast": 3}}]}, "within": 0})", 1,
                  "accountLevel is 1 and keys is 0"},
+        StepCase{"TextAgainstAPattern",
+                 R"({"expectText": "TopBarCanvas/TopBar/Right/Coins/Value", "matches": "[0-9]+", "within": 1})", 0, "after"},
+        StepCase{"TextAgainstABrokenPattern",
+                 R"({"expectText": "TopBarCanvas/TopBar/Right/Coins/Value", "matches": "[0-9", "within": 1})", 1,
+                 "no regular expression"},
         StepCase{"TapIfShownPassesWhenNothingCame", R"({"tapIfShown": "ModalCanvas/LevelUpModal/Body/ClaimButton", "within": 0.3})",
                  0, "not shown within 0.3 s"},
         StepCase{"TapIfShownStopsWaitingWhenTheNextScreenIsUp",
