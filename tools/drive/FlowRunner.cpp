@@ -151,6 +151,7 @@ FlowRunner::Outcome FlowRunner::RunStep(const json& step) {
             return {true, autopilot ? "on" : "off"};
         }
         if (step.contains("expectProfile")) return ExpectProfile(step["expectProfile"], within);
+        if (step.contains("grant")) return Grant(step["grant"]);
         if (step.contains("key")) return PressKey(step["key"].get<std::string>());
         if (step.contains("touch")) return Touch(step["touch"]);
         if (step.contains("network")) {
@@ -305,6 +306,21 @@ FlowRunner::Outcome FlowRunner::TapIfShown(const json& step, float within) {
         Advance(1);
     }
     return {true, fmt::format("not shown within {} s", within)};
+}
+
+FlowRunner::Outcome FlowRunner::Grant(const json& amounts) {
+    auto* hub = Game::ZelmoraManager::Ref;
+    if (!hub || !hub->Data) return {false, "no profile yet"};
+    if (!amounts.is_object() || amounts.empty()) return {false, "\"grant\" names keys, coins or gems and how many"};
+    for (const auto& [name, value] : amounts.items())
+        if ((name != "keys" && name != "coins" && name != "gems") || !value.is_number_integer() || value.get<int>() < 0)
+            return {false, fmt::format("cannot grant {} {}", value.dump(), name)};
+    // Through the wallet, as a reward or a purchase would pay them, so the top bar hears of it.
+    if (amounts.contains("keys")) hub->AddKeys(amounts["keys"].get<int>());
+    if (amounts.contains("coins")) hub->AddZelmorasBasic(amounts["coins"].get<int>());
+    if (amounts.contains("gems")) hub->AddZelmorasPremium(amounts["gems"].get<int>());
+    Advance(1);
+    return {true, ""};
 }
 
 FlowRunner::Outcome FlowRunner::ExpectProfile(const json& wanted, float within) {

@@ -41,6 +41,7 @@ private:
     Outcome Touch(const nlohmann::json& touch);
     Outcome TapIfShown(const nlohmann::json& step, float within);
     Outcome ExpectProfile(const nlohmann::json& wanted, float within);
+    Outcome Grant(const nlohmann::json& amounts);
     // Runs frames one by one, handing a match's new player worm to the autopilot when it is on.
     void Advance(int frames);
     Outcome PressKey(const std::string& name);

@@ -45,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                            FlowCase{"QuickMatchFromTheMenu", {"play-quick-match"}},
                                            FlowCase{"ShopAndBack", {"shop-and-back"}},
                                            FlowCase{"CoreLoopThenSecondStart", {"core-loop", "core-loop-again"}},
-                                           FlowCase{"GemsHuntWithoutKey", {"gems-hunt-without-key"}}),
+                                           FlowCase{"GemsHuntWithoutKey", {"gems-hunt-without-key"}},
+                                           FlowCase{"GemsHuntWithOneKey", {"gems-hunt-with-key"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
@@ -107,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         StepCase{"TextAgainstABrokenPattern",
                  R"({"expectText": "TopBarCanvas/TopBar/Right/Coins/Value", "matches": "[0-9", "within": 1})", 1,
                  "no regular expression"},
+        StepCase{"GrantOfSomethingTheWalletDoesNotHold", R"({"grant": {"lives": 1}})", 1, "cannot grant 1 lives"},
         StepCase{"TapIfShownPassesWhenNothingCame", R"({"tapIfShown": "ModalCanvas/LevelUpModal/Body/ClaimButton", "within": 0.3})",
                  0, "not shown within 0.3 s"},
         StepCase{"TapIfShownStopsWaitingWhenTheNextScreenIsUp",
