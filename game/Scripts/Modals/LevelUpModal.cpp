@@ -156,7 +156,12 @@ void LevelUpModal::Claim(int coins) {
     rewardClaimed = true;
     if (GameScene* scene = GameScene::Ref; scene && scene->matchResultPanel)
         scene->matchResultPanel->OpenMatchResult(scene->matchStats);
-    if (ZelmoraManager* hub = ZelmoraManager::Ref) hub->AddZelmorasBasic(coins);
+    if (ZelmoraManager* hub = ZelmoraManager::Ref) {
+        hub->AddZelmorasBasic(coins);
+        // The result panel has just saved without these coins; nothing may save again before the
+        // player quits, so they are saved now rather than left to the next save.
+        hub->SaveGame(false);
+    }
     ForceCloseModal();
 }
 

@@ -80,10 +80,12 @@ TEST_F(LevelUpTest, EitherClaimOpensTheResultsAndPaysOnce) {
         EXPECT_TRUE(ResultOpen());
         EXPECT_EQ(hub().Data->zelmorasBasic, before + c.coins);
         EXPECT_EQ(hub().Data->profileTotalGames, 1);
-        // The panel saved as it opened, before the level's coins: they are stored with the next save.
+        // The panel saved as it opened, before the level's coins; the claim saves them too, so a
+        // player who quits now keeps them.
         const auto stored = Stored();
         ASSERT_TRUE(stored);
-        EXPECT_EQ(stored->zelmorasBasic, before);
+        EXPECT_EQ(stored->zelmorasBasic, before + c.coins);
+        EXPECT_EQ(stored->profileTotalGames, 1);
         EXPECT_EQ(stored->accountLevel, 2);
         EXPECT_EQ(stored->accountExperience, 23);
 
