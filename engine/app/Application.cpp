@@ -172,12 +172,13 @@ void Application::Frame(float realSeconds) {
     // Draw: the world through the main camera, then the interface; a screenshot before presenting.
     // Without a device nothing would be shown, and drawing changes no state that the frame reads,
     // so headless runs without rendering skip it (a screenshot asks for a device and draws itself).
-    if (s.device.isOpen()) Draw();
+    const bool draw = s.device.isOpen() && (!s.headless || !drawOnlyForScreenshots || s.screenshot);
+    if (draw) Draw();
     if (s.screenshot && s.device.isOpen()) {
         s.device.SaveScreenshot(s.screenshot->string());
         s.screenshot.reset();
     }
-    if (s.device.isOpen()) s.device.Present();
+    if (draw) s.device.Present();
 
     // End-of-frame waits.
     TaskScheduler::StepEndOfFrame();

@@ -58,6 +58,9 @@ public:
 
     // Writes the next frame, as drawn, to a PNG before it is presented.
     static void RequestScreenshot(const std::filesystem::path& file);
+    // Headless with a renderer, draw only the frames a screenshot asks for (scripted runs that
+    // look at the scene, not its pixels, go many times faster). Windowed runs always draw.
+    static void DrawOnlyForScreenshots(bool value) { drawOnlyForScreenshots = value; }
     // Draws the current state now (without advancing anything) and writes it.
     static bool SaveScreenshotNow(const std::filesystem::path& file);
 
@@ -72,6 +75,7 @@ private:
     static void Draw();
     static void PollWindowEvents();
     static inline bool quitRequested = false;
+    static inline bool drawOnlyForScreenshots = false;
 };
 
 }  // namespace Zelmora::Engine

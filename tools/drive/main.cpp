@@ -68,6 +68,8 @@ int main(int argc, char** argv) {
             std::cerr << "Cannot open the application headless\n";
             return 2;
         }
+        // Steps read the scene, not its pixels; a screenshot step draws its own frame.
+        Engine::Application::DrawOnlyForScreenshots(true);
         // The real hub, with the network under the script's control and no web requests, so a
         // flow runs the same on any machine; the trusted clock then follows the device's.
         Game::GameScenes::wireHub = [](Game::ZelmoraManager& hub, Game::GameConfig config) {
