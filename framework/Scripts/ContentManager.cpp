@@ -14,6 +14,7 @@
 #include "framework/Scripts/Modals/BaseModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Configs/FoodConfig.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Configs/WormConfig.h"
@@ -95,6 +96,7 @@ void ContentManager::BuildCanvas() {
     // scene that survives scene loads, drawn over every screen's own canvas.
     Engine::Canvas* built = Engine::Canvas::Create(kCanvasName, {1920.0f, 1080.0f}, 0.5f);
     built->sortingOrder = kCanvasSortingOrder;
+    built->gameObject().AddComponent<CanvasScalerAdjuster>();
     Engine::SceneManager::DontDestroyOnLoad(&built->gameObject());
     if (!Engine::EventSystem::current) {
         Engine::EventSystem* events = Engine::EventSystem::Create();

@@ -14,6 +14,7 @@
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Modals/SettingsModal.h"
 
 #include <fmt/format.h>
@@ -57,6 +58,8 @@ ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
 TopBar* TopBar::Build() {
     Engine::Canvas* canvas = Engine::Canvas::Create(kCanvasName, {1920.0f, 1080.0f}, 0.5f);
     canvas->sortingOrder = kCanvasSortingOrder;
+    // Fitted to the screen's shape like the menu under it, so the two scale alike on 4:3.
+    canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
     Engine::SceneManager::DontDestroyOnLoad(&canvas->gameObject());
     if (!Engine::EventSystem::current) {
         Engine::EventSystem* events = Engine::EventSystem::Create();
