@@ -1,6 +1,6 @@
 #include "game/Scripts/Configs/SpecialUnlockType.h"
 
-#include "game/Scripts/Configs/KindNames.h"
+#include "game/Scripts/KindNames.h"
 
 namespace Zelmora::Game {
 

@@ -1,5 +1,6 @@
-// A table of enumeration value names in value order, for the small enumerations the catalogue
-// owns (special unlock routes, art kinds). The shared enumerations have their own in Enums.cpp.
+// A table of enumeration value names in value order: the one way every enumeration of the game
+// (the shared ones in Enums.cpp, the catalogue's special unlock routes and art kinds) turns its
+// values into the names the catalogue, the save record and the platform use, and back.
 #pragma once
 
 #include <array>
