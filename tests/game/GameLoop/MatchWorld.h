@@ -18,6 +18,7 @@
 #include "game/Scripts/GameLoop/WormBodyPartPool.h"
 #include "game/Scripts/GameLoop/WormController.h"
 #include "legacy/Scripts/PlayerController.h"
+#include "tests/support/SmallCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -66,20 +67,7 @@ protected:
     }
 
     // The game's defaults with a few worm skins, one food and one background.
-    static GameConfig Catalogue() {
-        GameConfig config;
-        for (int i = 0; i < 4; ++i) {
-            WormConfig worm;
-            worm.pseudoID = "W" + std::to_string(i);
-            config.allWorms.push_back(worm);
-        }
-        FoodConfig food;
-        food.pseudoID = "F0";
-        food.foodSprites.resize(1);
-        config.allFoods.push_back(food);
-        config.allBackgrounds.push_back(BackgroundConfig{});
-        return config;
-    }
+    static GameConfig Catalogue() { return Zelmora::Testing::SmallCatalogue(1); }
 
     static ZelmoraManager& hub() { return *ZelmoraManager::Ref; }
     static AudioManager& audio() { return *ZelmoraManager::Ref->Audio; }

@@ -18,6 +18,7 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "tests/support/SmallCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -56,21 +57,8 @@ protected:
         GameScene::ResetClassState();
     }
 
-    // The catalogue the tests run with: the game's defaults, a few worm skins and one food skin
-    // with two pictures.
-    static GameConfig Catalogue() {
-        GameConfig config;
-        for (int i = 0; i < 4; ++i) {
-            WormConfig worm;
-            worm.pseudoID = "W" + std::to_string(i);
-            config.allWorms.push_back(worm);
-        }
-        FoodConfig food;
-        food.pseudoID = "F0";
-        food.foodSprites.resize(2);
-        config.allFoods.push_back(food);
-        return config;
-    }
+    // The catalogue the tests run with; its one food skin has two pictures.
+    static GameConfig Catalogue() { return Zelmora::Testing::SmallCatalogue(2); }
 
     const GameConfig& config() const { return ZelmoraManager::Ref->gameConfig; }
 
