@@ -375,8 +375,12 @@ void DataManager::FitLoadedProfile() {
 
 GameData DataManager::GenerateSaveData() {
     if (store) store->SetLong(GameData::kSaveTimeKey, DeviceUnixSeconds());
+    return SaveRecord();
+}
+
+GameData DataManager::SaveRecord() const {
     GameData record;
-    ForEachMirrored(std::as_const(*this), record, Save{});
+    ForEachMirrored(*this, record, Save{});
     for (size_t i = 0; i < boosters.size(); ++i) record.boostersValues[i] = boosters[i].ownedTotal;
     return record;
 }

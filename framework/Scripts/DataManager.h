@@ -73,7 +73,10 @@ public:
     Engine::Task<bool> Initialize();
     Engine::Task<bool> ProcessSync();
     void LoadGameData(GameData gameData);
+    // Stamps the save time in the store and answers the record to write.
     GameData GenerateSaveData();
+    // The live profile as the save writes it, with nothing stamped (for reading it back).
+    GameData SaveRecord() const;
     void SaveGameData(bool synchronize);
     // Policy for a newer cloud profile while a device profile is in use: the device profile stays
     // in use (it holds this run's progress) and the cloud one is kept under kCloudBackupKey.

@@ -56,12 +56,11 @@ std::optional<Engine::TouchPhase> ParsePhase(const std::string& name) {
     return std::nullopt;
 }
 
-// The live profile as the save writes it, or nothing before the hub has one. Generating the record
-// stamps the save time, as every save does; the profile itself is left as it is.
+// The live profile as the save writes it, or nothing before the hub has one.
 std::optional<json> LiveProfile() {
     auto* hub = Game::ZelmoraManager::Ref;
     if (!hub || !hub->Data) return std::nullopt;
-    json profile = json::parse(hub->Data->GenerateSaveData().ToJson(), nullptr, false);
+    json profile = json::parse(hub->Data->SaveRecord().ToJson(), nullptr, false);
     if (profile.is_discarded()) return std::nullopt;
     return profile;
 }
@@ -325,11 +324,9 @@ FlowRunner::Outcome FlowRunner::Grant(const json& amounts) {
 
 FlowRunner::Outcome FlowRunner::ExpectProfile(const json& wanted, float within) {
     if (!wanted.is_object() || wanted.empty()) return {false, "\"expectProfile\" names profile fields and their values"};
-    // Read every few frames only: building the record stamps the save time in the store.
-    constexpr int kEvery = 6;
     const int frames = FramesFor(within);
     std::string last = "no profile yet";
-    for (int elapsed = 0;;) {
+    for (int elapsed = 0;; ++elapsed) {
         if (const auto profile = LiveProfile()) {
             if (const auto unknown = UnknownField(wanted, *profile))
                 return {false, fmt::format("the profile has no field {}", *unknown)};
@@ -338,9 +335,7 @@ FlowRunner::Outcome FlowRunner::ExpectProfile(const json& wanted, float within) 
             last = *miss;
         }
         if (elapsed >= frames) break;
-        const int step = std::min(kEvery, frames - elapsed);
-        Advance(step);
-        elapsed += step;
+        Advance(1);
     }
     return {false, last};
 }
