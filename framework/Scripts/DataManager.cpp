@@ -7,6 +7,7 @@
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/NetworkManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Managers/MissionManager.h"
 
 #include <nlohmann/json.hpp>
 
@@ -151,17 +152,11 @@ void DataManager::DrawDailyMissions() {
             generateMission(category);
             continue;
         }
-        const auto slot = static_cast<size_t>(category);
-        if (!catalogue || slot >= catalogue->dailyMissions.size() || catalogue->dailyMissions[slot].missions.empty()) {
+        if (!catalogue) {
             Log::Warning("The catalogue has no daily missions of category {}", static_cast<int>(category));
             continue;
         }
-        const auto& pool = catalogue->dailyMissions[slot].missions;
-        const auto& mission = pool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
-        MissionSave save;
-        save.missionID = static_cast<int>(mission.missionID);
-        save.missionSettingsID = Engine::Random::Range(0, static_cast<int>(mission.parameters.size()));
-        dailyMissions.push_back(save);
+        if (auto mission = MissionManager::DrawMission(*catalogue, category)) dailyMissions.push_back(*mission);
     }
 }
 

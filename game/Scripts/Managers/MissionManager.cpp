@@ -28,17 +28,20 @@ MissionSave FreshMission(const DailyMissionConfig& mission) {
 }
 }  // namespace
 
-void MissionManager::GenerateMission(MissionCategoryType category) {
-    if (!hub || !hub->Data) return;
+std::optional<MissionSave> MissionManager::DrawMission(const GameConfig& config, MissionCategoryType category) {
     const auto slot = static_cast<size_t>(category);
-    const auto& categories = hub->gameConfig.dailyMissions;
+    const auto& categories = config.dailyMissions;
     if (slot >= categories.size() || categories[slot].missions.empty()) {
         Engine::Log::Warning("The catalogue has no daily missions of category {}", static_cast<int>(category));
-        return;
+        return std::nullopt;
     }
     const auto& pool = categories[slot].missions;
-    const DailyMissionConfig& mission = pool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))];
-    hub->Data->dailyMissions.push_back(FreshMission(mission));
+    return FreshMission(pool[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(pool.size())))]);
+}
+
+void MissionManager::GenerateMission(MissionCategoryType category) {
+    if (!hub || !hub->Data) return;
+    if (auto mission = DrawMission(hub->gameConfig, category)) hub->Data->dailyMissions.push_back(*mission);
 }
 
 void MissionManager::GenerateMainReward() {
