@@ -6,6 +6,7 @@
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/NetworkManager.h"
+#include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Managers/MissionManager.h"
 
@@ -99,10 +100,6 @@ struct Save {
 
 const char* const kBoosterNames[GameData::kBoosterCount] = {"Magnet", "Zoom", "Speed", "Score", "Radar"};
 
-bool Contains(const std::vector<std::string>& list, const std::string& id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
-}
-
 // A new profile's main reward: coins and gems from the catalogue's ranges, maximum exclusive.
 DailyMainReward FirstMainReward(const GameConfig* catalogue) {
     const GameConfig defaults;
@@ -173,17 +170,12 @@ void DataManager::DrawWormDiscount() {
         generateWormDiscount();
         return;
     }
-    std::vector<int> candidates;
-    if (catalogue)
-        for (size_t i = 1; i < catalogue->allWorms.size(); ++i) {
-            const auto& worm = catalogue->allWorms[i];
-            if (worm.rarity != RarityEnum::Special && !Contains(unlockedWorms, worm.pseudoID)) candidates.push_back(static_cast<int>(i));
-        }
-    if (candidates.empty()) {
+    const int worm = catalogue ? ZelmoraManager::RandomLockedWormSkin(*catalogue, unlockedWorms) : -1;
+    if (worm < 0) {
         Log::Warning("Nie je čo odomknúť.");
         return;
     }
-    wormDiscountIndex = candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    wormDiscountIndex = worm;
 }
 
 void DataManager::InitializeBaseData() {

@@ -428,12 +428,14 @@ bool ZelmoraManager::IsWormSelected(int index) const { return index == Data->sel
 bool ZelmoraManager::IsFoodSelected(int index) const { return index == Data->selectedFood; }
 bool ZelmoraManager::IsBackgroundSelected(int index) const { return index == Data->selectedBackground; }
 
-int ZelmoraManager::GetRandomLockedWormSkin() const {
+int ZelmoraManager::GetRandomLockedWormSkin() const { return RandomLockedWormSkin(gameConfig, Data->unlockedWorms); }
+
+int ZelmoraManager::RandomLockedWormSkin(const GameConfig& config, const std::vector<std::string>& unlockedWorms) {
     std::vector<int> candidates;
     // The starting worm (index 0) and the special worms are never given away.
-    for (size_t i = 1; i < gameConfig.allWorms.size(); ++i) {
-        const WormConfig& worm = gameConfig.allWorms[i];
-        if (worm.rarity != RarityEnum::Special && !IsWormUnlocked(worm.pseudoID)) candidates.push_back(static_cast<int>(i));
+    for (size_t i = 1; i < config.allWorms.size(); ++i) {
+        const WormConfig& worm = config.allWorms[i];
+        if (worm.rarity != RarityEnum::Special && !Contains(unlockedWorms, worm.pseudoID)) candidates.push_back(static_cast<int>(i));
     }
     if (candidates.empty()) {
         Engine::Log::Warning("Všetky skiny sú už odomknuté.");

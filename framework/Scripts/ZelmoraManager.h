@@ -159,6 +159,9 @@ public:
     bool IsFoodSelected(int index) const;
     bool IsBackgroundSelected(int index) const;
     int GetRandomLockedWormSkin() const;
+    // The same draw for any catalogue and list of owned skins: a worm that is neither the starting
+    // one (index 0), special nor owned, or -1 (logged) when none is left.
+    static int RandomLockedWormSkin(const GameConfig& config, const std::vector<std::string>& unlockedWorms);
     std::optional<WormConfig> UnlockRandomWorm();
     int GetRandomLockedFoodSkin() const;
     std::optional<FoodConfig> UnlockRandomFood();
