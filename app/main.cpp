@@ -2,7 +2,7 @@
 // together and runs from the loading screen; the hub on that screen takes the player to the menu.
 #include "engine/app/Application.h"
 #include "engine/scene/SceneManager.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Scenes/GameScenes.h"
 
 using namespace Zelmora;

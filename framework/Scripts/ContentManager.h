@@ -25,7 +25,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/Scripts/Modals/AssetReference.h"
 #include "framework/Scripts/Modals/ModalTask.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <glm/vec3.hpp>
 

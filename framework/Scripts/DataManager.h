@@ -17,7 +17,7 @@
 #include "engine/task/Task.h"
 #include "framework/Scripts/GameData.h"
 #include "framework/Scripts/Helper.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <array>
 #include <cstdint>

@@ -13,7 +13,7 @@
 #include "engine/core/Event.h"
 #include "engine/platform/GameServices.h"
 #include "engine/task/Task.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <array>
 #include <cstdint>

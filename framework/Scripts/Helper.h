@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/render/Color.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <chrono>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "framework/Scripts/MissionSave.h"
 
 #include "framework/Scripts/SaveFieldReader.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
 

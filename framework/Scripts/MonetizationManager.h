@@ -19,7 +19,7 @@
 #include "engine/platform/StorePlatform.h"
 #include "engine/task/Task.h"
 #include "framework/Scripts/Ads/MonetizationSettings.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <functional>
 #include <map>

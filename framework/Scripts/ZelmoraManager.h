@@ -25,7 +25,7 @@
 #include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/NetworkManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Managers/SystemNotificationManager.h"

@@ -11,7 +11,7 @@
 // end of a match adds what a still-living player ate since then (TallyFood).
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/WormController.h"
 #include "game/Scripts/Panels/ReviveOffer.h"

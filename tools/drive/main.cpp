@@ -14,7 +14,7 @@
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/NetworkManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Scenes/GameScenes.h"
 
 #include <CLI/CLI.hpp>

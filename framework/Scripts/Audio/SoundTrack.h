@@ -3,7 +3,7 @@
 #pragma once
 
 #include "engine/audio/AudioClip.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 

@@ -45,7 +45,7 @@
 #pragma once
 
 #include "game/Scripts/Configs/GameConfig.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 #include <string_view>

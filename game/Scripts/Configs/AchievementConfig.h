@@ -2,7 +2,7 @@
 // achievement rules and the achievements list.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 // with the game. Read by the catalogue loader (by name, from the data file) and by the painters.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <optional>
 #include <string_view>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "game/Scripts/Configs/BackgroundArt.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 // One day of the seven-day login calendar, day 0 first. Read by the daily-login window.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
 

@@ -6,7 +6,7 @@
 
 #include "engine/render/Color.h"
 #include "game/Scripts/Configs/FoodSpriteArt.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // once a day); the others are store products. Read by the shop's gem section and the store.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
 

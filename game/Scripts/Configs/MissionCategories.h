@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/Scripts/Configs/DailyMissionConfig.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 // of the text the skins screen shows in place of a price. Read from the catalogue's worm entries.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <optional>
 #include <string_view>

@@ -5,7 +5,7 @@
 
 #include "engine/render/Color.h"
 #include "game/Scripts/Configs/IconArt.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
 

@@ -7,7 +7,7 @@
 #include "game/Scripts/Configs/SpecialUnlockType.h"
 #include "game/Scripts/Configs/WormBodyArt.h"
 #include "game/Scripts/Configs/WormHeadArt.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
 

@@ -14,7 +14,7 @@
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/GameLoop/MatchStats.h"
 
 #include <glm/vec3.hpp>

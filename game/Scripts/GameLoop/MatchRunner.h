@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/Scripts/Configs/GameConfig.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/GameLoop/MatchStats.h"
 
 #include <nlohmann/json.hpp>

@@ -10,7 +10,7 @@
 #include "framework/Scripts/MissionSave.h"
 #include "game/Scripts/Configs/AchievementConfig.h"
 #include "game/Scripts/Configs/MissionRewardData.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "engine/task/Task.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <memory>
 #include <string>

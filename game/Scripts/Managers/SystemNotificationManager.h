@@ -11,7 +11,7 @@
 
 #include "engine/platform/LocalNotifications.h"
 #include "engine/task/Task.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <chrono>
 #include <functional>

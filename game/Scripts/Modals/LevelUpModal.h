@@ -7,7 +7,7 @@
 
 #include "engine/core/Event.h"
 #include "framework/Scripts/Modals/BaseModal.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Engine {
 class GameObject;

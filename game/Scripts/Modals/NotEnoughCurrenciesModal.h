@@ -4,7 +4,7 @@
 #pragma once
 
 #include "framework/Scripts/Modals/BaseModal.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <functional>
 

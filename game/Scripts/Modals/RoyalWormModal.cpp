@@ -8,7 +8,7 @@
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "game/Scripts/Art/ArtNames.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
 

@@ -5,7 +5,7 @@
 // the close button puts the panel away. The menu scene builds it, switched off.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Panels/BasePanel.h"
 
 #include <string>

@@ -12,7 +12,7 @@
 
 #include "engine/task/Routines.h"
 #include "engine/task/Task.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Panels/BasePanel.h"
 
 #include <optional>

@@ -7,7 +7,7 @@
 #pragma once
 
 #include "game/Scripts/Configs/CatalogueLoader.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <functional>
 #include <memory>

@@ -3,7 +3,7 @@
 // of the game can already be entered and left.
 #pragma once
 
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Scenes/ZelmoraScene.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "framework/Scripts/LocalizationManager.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
 #include "game/Scripts/Configs/SpecialUnlockType.h"
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -1,6 +1,6 @@
-#include "game/Scripts/Enums.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
-#include "game/Scripts/KindNames.h"
+#include "framework/Scripts/Vocabulary/KindNames.h"
 
 namespace Zelmora::Game {
 
