@@ -1,6 +1,5 @@
 #include "framework/Scripts/ContentManager.h"
 
-#include "engine/pool/ObjectPool.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/TaskScheduler.h"
 #include "engine/tween/Ease.h"
@@ -16,8 +15,8 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Configs/FoodConfig.h"
-#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Configs/WormConfig.h"
+#include "game/Scripts/Indicators/ArenaIndicators.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
 #include "game/Scripts/Modals/LevelUpModal.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
@@ -27,50 +26,18 @@
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
-#include "game/Scripts/WorldEliminationIndicator.h"
-#include "game/Scripts/WorldNumberIndicator.h"
 
 namespace Zelmora::Game {
 
 using Engine::Log;
 
-namespace {
-const GameConfig& Catalogue() {
-    static const GameConfig defaults;
-    const ZelmoraManager* hub = ZelmoraManager::Ref;
-    return hub ? hub->gameConfig : defaults;
-}
-}  // namespace
-
-ContentManager::ContentManager() {
-    current = this;
-    RegisterTemplates();
-}
+ContentManager::ContentManager() { current = this; }
 
 ContentManager::~ContentManager() {
     *alive = false;
     dimmerFade.Kill();
     dimmerGuard.Kill();
     if (current == this) current = nullptr;
-}
-
-void ContentManager::RegisterTemplates() {
-    const auto add = [](const std::string& key, Engine::Templates::Builder builder) {
-        if (!key.empty() && !Engine::Templates::Has(key)) Engine::Templates::Register(key, std::move(builder));
-    };
-    add(networkErrorModalReference.key, NetworkErrorModal::Build);
-    add(globalConfirmationModalReference.key, GlobalConfirmationModal::Build);
-    add(notEnoughCurrenciesModalReference.key, NotEnoughCurrenciesModal::Build);
-    add(notEnoughKeysModalReference.key, NotEnoughKeysModal::Build);
-    add(rewardConfirmModalReference.key, RewardConfirmModal::Build);
-    add(royalWormModalReference.key, RoyalWormModal::Build);
-    add(noScoreModalReference.key, NoScoreModal::Build);
-    add(levelUpModalReference.key, LevelUpModal::Build);
-    add(settingsModalReference.key, SettingsModal::Build);
-    add(profileModalReference.key, ProfileModal::Build);
-    const GameConfig& config = Catalogue();
-    add(config.worldNumberIndicator, WorldNumberIndicator::Build);
-    add(config.worldEliminationIndicator, WorldEliminationIndicator::Build);
 }
 
 // --- canvas and dimmed background ---------------------------------------------------------------
@@ -278,40 +245,12 @@ ModalTask<ProfileModal> ContentManager::ShowProfileModal() {
         Open<ProfileModal>(profileModalReference, [](ProfileModal& window) { window.OpenModal(); }));
 }
 
-// --- match transition ---------------------------------------------------------------------------
-
-void ContentManager::StartTransitionAnim() {
-    if (processingTransition) return;
-    processingTransition = true;
-    if (startTransitionAnimation) startTransitionAnimation([this, live = alive] {
-            if (*live) LoadZeGame();
-        });
-    else LoadZeGame();
-}
-
-void ContentManager::LoadZeGame() {
-    ZelmoraManager* hub = ZelmoraManager::Ref;
-    if (hub && hub->topBar) hub->topBar->Fade(false, true);
-    // SEAM: the scene controller's plain load of the match; the engine's load is the same thing.
-    Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Game));
-    processingTransition = false;
-}
-
-void ContentManager::HideResult() {
-    if (reverseTransitionAnimation) reverseTransitionAnimation();
-}
-
 // --- arena markers ------------------------------------------------------------------------------
 
 void ContentManager::CreateZelmoraNumbers(std::string_view text, glm::vec3 position, Engine::Color colour) {
-    auto* indicator = Engine::ObjectPool::Take<WorldNumberIndicator>(Catalogue().worldNumberIndicator, position);
-    if (indicator) indicator->Init(text, colour);
+    ArenaIndicators::CreateNumber(text, position, colour);
 }
 
-void ContentManager::CreateEliminationIndicator(glm::vec3 position) {
-    auto* indicator =
-        Engine::ObjectPool::Take<WorldEliminationIndicator>(Catalogue().worldEliminationIndicator, position);
-    if (indicator) indicator->Initialize();
-}
+void ContentManager::CreateEliminationIndicator(glm::vec3 position) { ArenaIndicators::CreateElimination(position); }
 
 }  // namespace Zelmora::Game

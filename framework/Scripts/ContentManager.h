@@ -3,16 +3,18 @@
 // close, and keeps the two flags that screens consult before they react to taps
 // (IsClaimingReward while a reward, an advertisement or a purchase is in flight; IsModalOpened
 // while a window is on screen). Every window of the game is opened through one of its Show
-// operations; the screen that owns a window's content hands over its data. It also drives the
-// match transition and hands out the arena's floating numbers and elimination markers.
+// operations; the screen that owns a window's content hands over its data.
+//
+// The templates themselves are registered by the game's own folders when the hub starts
+// (game/Scripts/Modals/WindowRegistry); this class only names their keys. The match transition
+// (MatchTransition, a base so its fields stay ours) and the arena's floating markers
+// (ArenaIndicators) live in classes of their own; the operations named here hand over to them.
 //
 // Loading a template takes a frame (the registry answers at the start of the next one), so every
 // Show operation is asynchronous; callers usually drop the ModalTask it answers. Only one loaded
 // template is remembered as activeModal: opening a second window releases the first one's
 // template (the window itself stays), and closing any window releases whatever activeModal then
 // holds.
-//
-// Services not on the hub yet are reached through seams marked SEAM below.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -25,6 +27,7 @@
 #include "engine/tween/Tween.h"
 #include "framework/Scripts/Modals/AssetReference.h"
 #include "framework/Scripts/Modals/ModalTask.h"
+#include "framework/Scripts/Transitions/MatchTransition.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <glm/vec3.hpp>
@@ -58,7 +61,7 @@ class SettingsModal;
 struct FoodConfig;
 struct WormConfig;
 
-class ContentManager {
+class ContentManager : public MatchTransition {
 public:
     // Seconds after a window opens before a tap on the dimmed background may close it.
     static constexpr float kBackgroundGuardSeconds = 0.5f;
@@ -99,14 +102,8 @@ public:
     // Loaded templates by key, each with the number of the load that brought it in.
     std::map<std::string, uint64_t, std::less<>> loadedAssets;
 
-    bool processingTransition = false;
     bool IsClaimingReward = false;
     bool IsModalOpened = false;
-
-    // Registers the templates of the windows and arena markers this game ships, each under its
-    // reference's key (the markers under the catalogue's names), leaving any template already
-    // registered under that key alone. The constructor calls it.
-    void RegisterTemplates();
 
     // Uses a canvas and dimmed background built by the scene instead of our own.
     void SetCanvas(Engine::Canvas& canvas, Engine::CanvasGroup& dimmed);
@@ -151,16 +148,8 @@ public:
     // Bound to a tap on the dimmed background: asks every open window to close.
     void RequestBackgroundCloseModal();
 
-    // The match transition: cover, load the match, uncover once it has started.
-    void StartTransitionAnim();
-    void LoadZeGame();
-    void HideResult();
-
-    // SEAM: the transition panel; until it is set the match loads at once and is uncovered at once.
-    std::function<void(std::function<void()> onComplete)> startTransitionAnimation;
-    std::function<void()> reverseTransitionAnimation;
-
-    // A floating number ("+1") and an elimination marker in the arena, taken from the pool.
+    // A floating number ("+1") and an elimination marker in the arena, taken from the pool
+    // (ArenaIndicators does it).
     void CreateZelmoraNumbers(std::string_view text, glm::vec3 position = glm::vec3(0.0f),
                               Engine::Color colour = Engine::Color::White());
     void CreateEliminationIndicator(glm::vec3 position = glm::vec3(0.0f));

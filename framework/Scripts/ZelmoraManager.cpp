@@ -21,6 +21,7 @@
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
 #include "game/Scripts/GameLoop/ModernTransitionPanel.h"
+#include "game/Scripts/Modals/WindowRegistry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -151,6 +152,8 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     Network = &s.network;
     Audio = &s.audio;
     Content = &s.content;
+    // The game's folders register what they ship (windows, arena markers) as the hub starts.
+    WindowRegistry::Register(s.content, gameConfig);
     Level = &s.level;
     Monetization = s.monetization.get();
     Localization = &s.localization;

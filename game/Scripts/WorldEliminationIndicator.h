@@ -16,7 +16,7 @@ class WorldEliminationIndicator : public Engine::Component, public Engine::Poola
 public:
     static constexpr float kLifetimeSeconds = 4.0f;
 
-    // The pooled template, registered by the window manager under the catalogue's name.
+    // The pooled template, registered by ArenaIndicators under the catalogue's name.
     static Engine::GameObject* Build(Engine::Transform* parent);
 
     void Initialize();

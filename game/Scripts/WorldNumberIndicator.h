@@ -27,7 +27,7 @@ public:
     std::string numberText;
     Engine::Color colour = Engine::Color::White();
 
-    // The pooled template, registered by the window manager under the catalogue's name.
+    // The pooled template, registered by ArenaIndicators under the catalogue's name.
     static Engine::GameObject* Build(Engine::Transform* parent);
 
     void Init(std::string_view text, Engine::Color textColour);
