@@ -2,6 +2,7 @@
 
 #include "engine/platform/GameServicesTestDouble.h"
 #include "framework/Scripts/GameServicesManager.h"
+#include "game/Scripts/Time/EventTimer.h"
 
 #include <cstdlib>
 #include <ctime>
