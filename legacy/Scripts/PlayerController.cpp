@@ -3,26 +3,25 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalPreferences.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/task/Routines.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormBodyPart.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
 #include "legacy/Scripts/JoystickPositionController.h"
-
-#if __has_include("engine/physics/Collider.h")
-#include "engine/physics/Collider.h"
-#define SQUIRMIX_HAS_COLLIDER 1
-#endif
 
 #include <glm/gtx/norm.hpp>
 
 #include <cmath>
 
 namespace Zelmora::Game {
+
+const float PlayerController::kReviveTimeout = ReviveOffer::kReviveTimeout;
 
 using Engine::Clock;
 using Engine::GameObject;
@@ -81,13 +80,7 @@ void PlayerController::OnDestroy() {
     WormController::OnDestroy();
 }
 
-void PlayerController::OnTriggerEnter(Engine::Collider& other) {
-#ifdef SQUIRMIX_HAS_COLLIDER
-    HandleContact(other.gameObject());
-#else
-    (void)other;
-#endif
-}
+void PlayerController::OnTriggerEnter(Engine::Collider& other) { HandleContact(other.gameObject()); }
 
 void PlayerController::LateUpdate() {
     if (GameScene::isGameFinished) return;

@@ -12,9 +12,7 @@
 #pragma once
 
 #include "framework/Scripts/Vocabulary/Enums.h"
-#include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/WormController.h"
-#include "game/Scripts/Panels/ReviveOffer.h"
 
 #include <functional>
 
@@ -35,8 +33,8 @@ public:
     std::function<Steering(PlayerController&)> externalControl;
 
     // Without an offer panel in the scene, a pending offer is declined this long after it would
-    // have opened, as the panel's own countdown does.
-    static constexpr float kReviveTimeout = ReviveOffer::kReviveTimeout;
+    // have opened, as the panel's own countdown does (ReviveOffer::kReviveTimeout).
+    static const float kReviveTimeout;
 
     void Awake() override;
     void Start() override;

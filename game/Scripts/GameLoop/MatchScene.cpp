@@ -27,10 +27,7 @@
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
 #include "legacy/Scripts/BotSpawner.h"
-#if __has_include("legacy/Scripts/EnemyWormController.h")
 #include "legacy/Scripts/EnemyWormController.h"
-#define SQUIRMIX_HAS_ENEMY_WORM 1
-#endif
 #include "legacy/Scripts/FoodItem.h"
 #include "legacy/Scripts/FoodSpawner.h"
 #include "legacy/Scripts/IngameVirtualJoystick.h"
@@ -201,9 +198,7 @@ void MatchScene::RegisterTemplates() {
     Engine::Templates::Register(kBotBodyPartTemplate, [](Transform* parent) { return BuildBodyPart(parent, "BotBody"); });
     if (!Engine::Templates::Has(kSpawnLocationTemplate)) Engine::Templates::Register(kSpawnLocationTemplate, BuildSpawnLocation);
     if (ZelmoraManager::Ref) FoodItem::RegisterTemplate(ZelmoraManager::Ref->gameConfig.foodTemplate);
-#ifdef SQUIRMIX_HAS_ENEMY_WORM
     EnemyWormController::RegisterTemplate(kBotWormTemplate);
-#endif
 }
 
 void MatchScene::Register() {

@@ -1,4 +1,4 @@
-#include "engine/app/Showcase.h"
+#include "tests/engine/app/Showcase.h"
 
 #include "engine/app/Application.h"
 #include "engine/audio/SoundBank.h"

@@ -1,7 +1,8 @@
 // A small scene that shows the engine at work before the game's own screens exist: a field of
 // sprites drawn in batches, texts with inline currency icons, a button that bounces and clicks
 // when pressed, and a scrolling list of a thousand rows that only builds the rows it shows.
-// The game executable opens it; tests take its screenshot headless.
+// It lives beside its test, which takes its screenshot headless: the engine library carries
+// nothing that only a test uses.
 #pragma once
 
 #include <string_view>

@@ -1,9 +1,9 @@
 #include "engine/app/HeadlessDriver.h"
-#include "engine/app/Showcase.h"
 #include "engine/render/Image.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/RecycledListCell.h"
+#include "tests/engine/app/Showcase.h"
 #include "tests/support/Pictures.h"
 
 #include <gtest/gtest.h>
