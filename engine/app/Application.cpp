@@ -48,17 +48,32 @@ bool Application::Open(const ApplicationOptions& options) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
+    // Without a Wayland session there is no Wayland to try, and asking anyway makes its library
+    // print a complaint of its own before we can say what is wrong.
+    if (!options.headless && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("XDG_RUNTIME_DIR"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,kmsdrm");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        Log::Error("Cannot start SDL: {}", SDL_GetError());
+        if (options.headless) Log::Error("Cannot start SDL: {}", SDL_GetError());
+        else Log::Error("Cannot open a window: no display ({})", SDL_GetError());
         return false;
     }
     s.sdlStarted = true;
+    if (!options.headless) {
+        const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+        if (driver == "dummy" || driver == "offscreen" || SDL_GetNumVideoDisplays() < 1) {
+            Log::Error("Cannot open a window: no display (video driver \"{}\")", driver);
+            SDL_Quit();
+            s.sdlStarted = false;
+            return false;
+        }
+    }
     if (!options.headless || options.headlessRendering) {
         RenderDeviceOptions ro;
         ro.title = options.title;
         ro.size = options.size;
         ro.headless = options.headless;
         ro.renderDriver = options.renderDriver;
+        ro.fullscreen = options.fullscreen.value_or(false);
         if (!s.device.Open(ro)) return false;
     }
     s.sprites = std::make_unique<SpriteLibrary>();

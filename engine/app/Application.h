@@ -29,6 +29,8 @@ struct ApplicationOptions {
     bool headlessRendering = true;
     bool audio = true;
     std::optional<std::string> renderDriver;
+    // Windowed: open fullscreen or in a window; unset opens in a window.
+    std::optional<bool> fullscreen;
 };
 
 class Application {
@@ -36,6 +38,8 @@ public:
     static constexpr float kHeadlessFrameTime = 1.0f / 60.0f;
 
     // Opens SDL, the device, the font and the audio; a failure logs one line and answers false.
+    // Windowed, a machine without a display (no X or Wayland server, or only SDL's dummy and
+    // offscreen drivers) is such a failure: nothing would be shown, and the game would run blind.
     static bool Open(const ApplicationOptions& options);
     static void Close();
     static bool IsOpen();

@@ -15,12 +15,20 @@ std::filesystem::path playerDir;
 
 std::filesystem::path Paths::DataDir() {
     if (!dataDir.empty()) return dataDir;
-    // An installed game keeps data beside the executable; a build tree uses the sources.
+    // An installed game finds its data from its own folder (prefix/bin -> prefix/share/squirmix),
+    // or in a data folder beside it when it was copied as one folder; only a program in its own
+    // build tree reads the sources' data, so an installed copy never depends on the source tree.
+    std::error_code ec;
+    std::filesystem::path programDir;
     if (char* base = SDL_GetBasePath()) {
-        std::filesystem::path beside = std::filesystem::path(base) / "data";
+        programDir = std::filesystem::path(base);
         SDL_free(base);
-        std::error_code ec;
-        if (std::filesystem::exists(beside / "catalogue.json", ec)) return dataDir = beside;
+        for (const auto& candidate : {programDir / SQUIRMIX_DATA_FROM_BIN, programDir / "data"})
+            if (std::filesystem::exists(candidate / "catalogue.json", ec))
+                return dataDir = candidate.lexically_normal();
+        if (!std::filesystem::equivalent(programDir, SQUIRMIX_BUILD_BIN_DIR, ec))
+            Log::Error("No game data beside {} (looked in {})", programDir.string(),
+                       (programDir / SQUIRMIX_DATA_FROM_BIN).lexically_normal().string());
     }
     return dataDir = SQUIRMIX_DATA_DIR;
 }

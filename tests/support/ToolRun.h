@@ -1,6 +1,5 @@
-// Runs one of the built command-line tools (build/bin/squirmix-NAME) as its user would, in a
-// process of its own, and answers its exit status and everything it printed. For the tests of
-// the tools.
+// Runs one of the built command-line tools (build/bin/squirmix-NAME), or the game, as its user
+// would, in a process of its own, and answers its exit status and everything it printed.
 #pragma once
 
 #include <array>
@@ -16,8 +15,9 @@ struct ToolRun {
     std::string out;  // standard output and error together
 };
 
-inline ToolRun RunTool(const std::string& tool, const std::string& arguments) {
-    const std::string command = std::string(SQUIRMIX_BIN_DIR) + "/squirmix-" + tool + " " + arguments + " 2>&1";
+// Runs a shell command line (a built program with its arguments, perhaps preceded by env).
+inline ToolRun RunCommand(const std::string& commandLine) {
+    const std::string command = commandLine + " 2>&1";
     ToolRun run;
     FILE* pipe = popen(command.c_str(), "r");
     if (!pipe) return run;
@@ -26,6 +26,10 @@ inline ToolRun RunTool(const std::string& tool, const std::string& arguments) {
     const int status = pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+inline ToolRun RunTool(const std::string& tool, const std::string& arguments) {
+    return RunCommand(std::string(SQUIRMIX_BIN_DIR) + "/squirmix-" + tool + " " + arguments);
 }
 
 }  // namespace Zelmora::Testing
