@@ -22,6 +22,10 @@
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
 #include "game/Scripts/GameLoop/ModernTransitionPanel.h"
 #include "game/Scripts/Modals/WindowRegistry.h"
+#include "game/Scripts/Rules/Achievements.h"
+#include "game/Scripts/Rules/Collection.h"
+#include "game/Scripts/Rules/RuleListener.h"
+#include "game/Scripts/Rules/Wallet.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,16 +60,14 @@ struct ZelmoraManager::Services {
     std::unique_ptr<GameServicesManager> gameServices;
     std::unique_ptr<SystemNotificationManager> systemNotification;
     std::unique_ptr<AdsConsentManager> consent;
+    // What the rules' changes mean for the top bar, the game services and the store.
+    RuleListener listener;
 };
 
 namespace {
 std::unique_ptr<ZelmoraManager>& CreatedHub() {
     static std::unique_ptr<ZelmoraManager> hub;
     return hub;
-}
-
-bool Contains(const std::vector<std::string>& list, std::string_view id) {
-    return std::find(list.begin(), list.end(), id) != list.end();
 }
 }  // namespace
 
@@ -144,6 +146,18 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     s.data.generateWormDiscount = [this] { GenerateWormDiscount(); };
     s.data.generateMission = [this](MissionCategoryType category) { Mission->GenerateMission(category); };
     s.data.generateMainReward = [this] { Mission->GenerateMainReward(); };
+    s.listener.coinsChanged = [this](int oldValue, int newValue) {
+        AnimateNumberBasic(oldValue, newValue);
+        TopBar::ZelmorasBasicChanged.Invoke();
+    };
+    s.listener.gemsChanged = [this](int oldValue, int newValue) {
+        AnimateNumberPremium(oldValue, newValue);
+        TopBar::ZelmorasPremiumChanged.Invoke();
+    };
+    s.listener.achievementCompleted = [this](AchievementType id) {
+        if (GameServices) GameServices->UnlockAchievement(id);
+    };
+    s.listener.saveRequested = [this](bool synchronize) { SaveGame(synchronize); };
     s.level.SetProfile(&s.data);
     s.mission.SetHub(this);
     s.network.SetProfile(&s.data, &gameConfig);
@@ -343,39 +357,12 @@ Engine::Task<> ZelmoraManager::Initialize() {
 
 // --- wallet --------------------------------------------------------------------------------------
 
-void ZelmoraManager::ReportAchievement(AchievementType type, int amount) {
-    if (Mission) Mission->ReportAchievement(type, amount);
-}
+const RuleListener& ZelmoraManager::Listener() const { return owned ? owned->listener : RuleListener::Silent(); }
 
-void ZelmoraManager::AddZelmorasBasic(int value) {
-    const int old = Data->zelmorasBasic;
-    AnimateNumberBasic(old, old + value);
-    Data->zelmorasBasic = old + value;
-    TopBar::ZelmorasBasicChanged.Invoke();
-    ReportAchievement(AchievementType::Coin_Magnet, value);
-}
-
-void ZelmoraManager::RemoveZelmorasBasic(int value) {
-    const int old = Data->zelmorasBasic;
-    AnimateNumberBasic(old, old - value);
-    Data->zelmorasBasic = old - value;
-    TopBar::ZelmorasBasicChanged.Invoke();
-}
-
-void ZelmoraManager::AddZelmorasPremium(int value) {
-    const int old = Data->zelmorasPremium;
-    AnimateNumberPremium(old, old + value);
-    Data->zelmorasPremium = old + value;
-    TopBar::ZelmorasPremiumChanged.Invoke();
-}
-
-void ZelmoraManager::RemoveZelmorasPremium(int value) {
-    const int old = Data->zelmorasPremium;
-    AnimateNumberPremium(old, old - value);
-    ReportAchievement(AchievementType::Gem_Spender, value);
-    Data->zelmorasPremium = old - value;
-    TopBar::ZelmorasPremiumChanged.Invoke();
-}
+void ZelmoraManager::AddZelmorasBasic(int value) { Wallet(*Data, gameConfig, Listener()).AddZelmorasBasic(value); }
+void ZelmoraManager::RemoveZelmorasBasic(int value) { Wallet(*Data, gameConfig, Listener()).RemoveZelmorasBasic(value); }
+void ZelmoraManager::AddZelmorasPremium(int value) { Wallet(*Data, gameConfig, Listener()).AddZelmorasPremium(value); }
+void ZelmoraManager::RemoveZelmorasPremium(int value) { Wallet(*Data, gameConfig, Listener()).RemoveZelmorasPremium(value); }
 
 namespace {
 // Counts a top-bar label from one balance to the next; a new count does not stop one running, so
@@ -399,103 +386,32 @@ void ZelmoraManager::AnimateNumberPremium(int oldValue, int newValue) {
     AnimateNumber(topBar, oldValue, newValue, &TopBar::UpdateAnimPremium);
 }
 
-void ZelmoraManager::AddKeys(int value) { Data->keys += value; }
-void ZelmoraManager::RemoveKeys(int value) { Data->keys -= value; }
+void ZelmoraManager::AddKeys(int value) { Wallet(*Data, gameConfig, Listener()).AddKeys(value); }
+void ZelmoraManager::RemoveKeys(int value) { Wallet(*Data, gameConfig, Listener()).RemoveKeys(value); }
 
-// --- unlocks -------------------------------------------------------------------------------------
+// --- collection ----------------------------------------------------------------------------------
 
-void ZelmoraManager::AddWorm(const std::string& id) {
-    if (IsWormUnlocked(id)) return;
-    Data->unlockedWorms.push_back(id);
-    ReportAchievement(AchievementType::Collector, 1);
-}
-
-void ZelmoraManager::AddFood(const std::string& id) {
-    if (IsFoodUnlocked(id)) return;
-    Data->unlockedFood.push_back(id);
-    ReportAchievement(AchievementType::Food_Stylist, 1);
-}
-
-void ZelmoraManager::AddBackground(const std::string& id) {
-    if (IsBackgroundUnlocked(id)) return;
-    Data->unlockedBackgrounds.push_back(id);
-    ReportAchievement(AchievementType::Map_Skinner, 1);
-}
-
-bool ZelmoraManager::IsWormUnlocked(std::string_view id) const { return Contains(Data->unlockedWorms, id); }
-bool ZelmoraManager::IsFoodUnlocked(std::string_view id) const { return Contains(Data->unlockedFood, id); }
+void ZelmoraManager::AddWorm(const std::string& id) { Collection(*Data, gameConfig, Listener()).AddWorm(id); }
+void ZelmoraManager::AddFood(const std::string& id) { Collection(*Data, gameConfig, Listener()).AddFood(id); }
+void ZelmoraManager::AddBackground(const std::string& id) { Collection(*Data, gameConfig, Listener()).AddBackground(id); }
+bool ZelmoraManager::IsWormUnlocked(std::string_view id) const { return Collection(*Data, gameConfig).IsWormUnlocked(id); }
+bool ZelmoraManager::IsFoodUnlocked(std::string_view id) const { return Collection(*Data, gameConfig).IsFoodUnlocked(id); }
 bool ZelmoraManager::IsBackgroundUnlocked(std::string_view id) const {
-    return Contains(Data->unlockedBackgrounds, id);
+    return Collection(*Data, gameConfig).IsBackgroundUnlocked(id);
 }
-bool ZelmoraManager::IsWormSelected(int index) const { return index == Data->selectedWorm; }
-bool ZelmoraManager::IsFoodSelected(int index) const { return index == Data->selectedFood; }
-bool ZelmoraManager::IsBackgroundSelected(int index) const { return index == Data->selectedBackground; }
-
-int ZelmoraManager::GetRandomLockedWormSkin() const { return RandomLockedWormSkin(gameConfig, Data->unlockedWorms); }
-
+bool ZelmoraManager::IsWormSelected(int index) const { return Collection(*Data, gameConfig).IsWormSelected(index); }
+bool ZelmoraManager::IsFoodSelected(int index) const { return Collection(*Data, gameConfig).IsFoodSelected(index); }
+bool ZelmoraManager::IsBackgroundSelected(int index) const { return Collection(*Data, gameConfig).IsBackgroundSelected(index); }
+int ZelmoraManager::GetRandomLockedWormSkin() const { return Collection(*Data, gameConfig).GetRandomLockedWormSkin(); }
 int ZelmoraManager::RandomLockedWormSkin(const GameConfig& config, const std::vector<std::string>& unlockedWorms) {
-    std::vector<int> candidates;
-    // The starting worm (index 0) and the special worms are never given away.
-    for (size_t i = 1; i < config.allWorms.size(); ++i) {
-        const WormConfig& worm = config.allWorms[i];
-        if (worm.rarity != RarityEnum::Special && !Contains(unlockedWorms, worm.pseudoID)) candidates.push_back(static_cast<int>(i));
-    }
-    if (candidates.empty()) {
-        Engine::Log::Warning("Všetky skiny sú už odomknuté.");
-        return -1;
-    }
-    return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
+    return Collection::RandomLockedWormSkin(config, unlockedWorms);
 }
-
-int ZelmoraManager::GetRandomLockedFoodSkin() const {
-    std::vector<int> candidates;
-    for (size_t i = 0; i < gameConfig.allFoods.size(); ++i)
-        if (!IsFoodUnlocked(gameConfig.allFoods[i].pseudoID)) candidates.push_back(static_cast<int>(i));
-    if (candidates.empty()) {
-        Engine::Log::Warning("Všetky skiny sú už odomknuté.");
-        return -1;
-    }
-    return candidates[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(candidates.size())))];
-}
-
-std::optional<WormConfig> ZelmoraManager::UnlockRandomWorm() {
-    const int i = GetRandomLockedWormSkin();
-    if (i < 0) {
-        Engine::Log::Warning("Nie je čo odomknúť.");
-        return std::nullopt;
-    }
-    const WormConfig& worm = gameConfig.allWorms[static_cast<size_t>(i)];
-    Data->unlockedWorms.push_back(worm.pseudoID);
-    ReportAchievement(AchievementType::Collector, 1);
-    return worm;
-}
-
-std::optional<FoodConfig> ZelmoraManager::UnlockRandomFood() {
-    const int i = GetRandomLockedFoodSkin();
-    if (i < 0) {
-        Engine::Log::Warning("Nie je čo odomknúť.");
-        return std::nullopt;
-    }
-    const FoodConfig& food = gameConfig.allFoods[static_cast<size_t>(i)];
-    Data->unlockedFood.push_back(food.pseudoID);
-    ReportAchievement(AchievementType::Food_Stylist, 1);
-    return food;
-}
-
-bool ZelmoraManager::WormsSoldOut() const {
-    return Data->unlockedWorms.size() + gameConfig.specialWorms.size() >= gameConfig.allWorms.size();
-}
-
-bool ZelmoraManager::IsFoodSoldOut() const { return Data->unlockedFood.size() == gameConfig.allFoods.size(); }
-
-void ZelmoraManager::GenerateWormDiscount() {
-    const int i = GetRandomLockedWormSkin();
-    if (i < 0) {
-        Engine::Log::Warning("Nie je čo odomknúť.");
-        return;
-    }
-    Data->wormDiscountIndex = i;
-}
+std::optional<WormConfig> ZelmoraManager::UnlockRandomWorm() { return Collection(*Data, gameConfig, Listener()).UnlockRandomWorm(); }
+int ZelmoraManager::GetRandomLockedFoodSkin() const { return Collection(*Data, gameConfig).GetRandomLockedFoodSkin(); }
+std::optional<FoodConfig> ZelmoraManager::UnlockRandomFood() { return Collection(*Data, gameConfig, Listener()).UnlockRandomFood(); }
+bool ZelmoraManager::WormsSoldOut() const { return Collection(*Data, gameConfig).WormsSoldOut(); }
+bool ZelmoraManager::IsFoodSoldOut() const { return Collection(*Data, gameConfig).IsFoodSoldOut(); }
+void ZelmoraManager::GenerateWormDiscount() { Collection(*Data, gameConfig).GenerateWormDiscount(); }
 
 void ZelmoraManager::SaveGame(bool synchronize) { Data->SaveGameData(synchronize); }
 
@@ -505,46 +421,7 @@ void ZelmoraManager::ClearFinishedSequences() {
 
 void ZelmoraManager::ValidateAchievements() {
     if (!Data || !Mission) return;
-    // Items can arrive without a report (a profile older than the counters, a cloud copy merged in),
-    // so the three collection counters are read off what the profile owns.
-    const auto open = [](const MissionManager::Achievement& a) { return a.save && !a.save->unlocked && !a.save->rewardClaimed; };
-    bool changed = false;
-
-    if (const auto food = Mission->FindAchievement(AchievementType::Food_Stylist);
-        open(food) && Data->unlockedFood.size() >= gameConfig.allFoods.size()) {
-        food.save->unlocked = true;
-        changed = true;
-    }
-
-    if (const auto collector = Mission->FindAchievement(AchievementType::Collector); open(collector)) {
-        AchievementSave& save = *collector.save;
-        const int owned = static_cast<int>(Data->unlockedWorms.size());
-        const int goal = collector.config->goalAmount;
-        // The counter never shows more than its goal, as with every reported achievement.
-        const int shown = std::min(owned, goal);
-        if (owned < static_cast<int>(gameConfig.allWorms.size()) - 1) {
-            if (shown != save.progress) {
-                save.progress = shown;
-                save.unlocked = owned >= goal;
-                changed = true;
-            }
-        } else {
-            // Every worm but the final prize is owned: the collection is complete whatever the goal.
-            save.progress = shown;
-            save.unlocked = true;
-            changed = true;
-        }
-    }
-
-    if (const auto map = Mission->FindAchievement(AchievementType::Map_Skinner);
-        open(map) && Data->unlockedBackgrounds.size() >= gameConfig.allBackgrounds.size()) {
-        map.save->unlocked = true;
-        changed = true;
-    }
-
-    // Only the profile learns of these; the game services hear of an achievement from its reports
-    // and its claim.
-    if (changed) SaveGame(false);
+    Achievements(*Data, gameConfig, Listener()).ValidateAchievements();
 }
 
 }  // namespace Zelmora::Game

@@ -62,6 +62,8 @@ public:
     void Initialize();
 };
 
+struct RuleListener;
+
 class ZelmoraManager : public Engine::Component {
 public:
     static inline ZelmoraManager* Ref = nullptr;
@@ -138,6 +140,11 @@ public:
     // first, 19 when the menu was asked for).
     int startupStep = 0;
 
+    // What the rules' changes mean beyond the profile on this hub: the top bar counts and raises
+    // its balance events, the game services hear of completed achievements, saves go to the store.
+    // Screens pass it to the rule classes they call.
+    const RuleListener& Listener() const;
+
     // Wallet.
     void AddZelmorasBasic(int value);
     void RemoveZelmorasBasic(int value);
@@ -179,7 +186,6 @@ private:
     void Adopt(GameConfig config, std::unique_ptr<Engine::GameServices> gameServices,
                std::unique_ptr<Engine::LocalNotifications> notifications,
                std::unique_ptr<MonetizationManager> monetization);
-    void ReportAchievement(AchievementType type, int amount);
 
     std::unique_ptr<Services> owned;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);

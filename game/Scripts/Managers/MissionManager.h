@@ -1,16 +1,16 @@
-// The rules of the daily missions and of the achievements, the hub's Mission service. Gameplay
-// and the menus report what the player did (ReportProgress for today's three missions,
-// ReportAchievement for the twenty long-term counters); reports that do not apply are ignored.
-// Claims pay through the hub's wallet and save the profile. The daily reset and a new profile
-// draw the day's missions through GenerateMission, and the reset renews the main reward through
-// GenerateMainReward. The missions screen and its rows call the claim and exchange operations.
+// The hub's Mission service: the daily missions and the achievements. Gameplay and the menus
+// report what the player did (ReportProgress for today's three missions, ReportAchievement for the
+// twenty long-term counters); the missions screen and its rows call the claim and exchange
+// operations; the daily reset and a new profile draw the day's missions through GenerateMission and
+// the reset renews the main reward through GenerateMainReward. The rules themselves live in
+// game/Scripts/Rules (DailyMissions, MainReward, Achievements); each operation here forwards to
+// them over the hub's profile and catalogue, so claims pay through the wallet and the top bar,
+// completed achievements reach the game services, and saves reach the store.
 #pragma once
 
-#include "framework/Scripts/AchievementSave.h"
 #include "framework/Scripts/MissionSave.h"
-#include "game/Scripts/Configs/AchievementConfig.h"
-#include "game/Scripts/Configs/MissionRewardData.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
+#include "game/Scripts/Rules/Achievements.h"
 
 #include <optional>
 
@@ -49,21 +49,11 @@ public:
     void ClaimAchievement(AchievementType achievementID);
 
     // The profile's entry of an achievement with its catalogue goal and reward; both null when
-    // either side lacks it. The hub's start-up check of the collection achievements uses it too.
-    struct Achievement {
-        AchievementSave* save = nullptr;
-        const AchievementConfig* config = nullptr;
-    };
+    // either side lacks it.
+    using Achievement = Achievements::Entry;
     Achievement FindAchievement(AchievementType id) const;
 
 private:
-    // Today's mission of that type and the variant it was drawn with; null when the type is not
-    // among today's missions (or the profile and catalogue disagree about it).
-    struct TodaysMission {
-        MissionSave* save = nullptr;
-        const MissionRewardData* variant = nullptr;
-    };
-    TodaysMission FindTodaysMission(MissionType missionID) const;
     ZelmoraManager* hub = nullptr;
 };
 

@@ -7,6 +7,7 @@
 #include "framework/Scripts/Helper.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Panels/TopBar.h"
+#include "tests/support/SmallCatalogue.h"
 
 #include <gtest/gtest.h>
 
@@ -18,22 +19,7 @@ namespace {
 constexpr Engine::Color kShort = Engine::Color::Hex(0xFF3344);
 
 GameConfig SmallCatalogue() {
-    GameConfig c;
-    const std::pair<const char*, RarityEnum> worms[] = {{"starter", RarityEnum::Normal}, {"blue", RarityEnum::Rare},
-                                                        {"royal", RarityEnum::Special}, {"gold", RarityEnum::Epic},
-                                                        {"stripes", RarityEnum::Normal}};
-    for (const auto& [id, rarity] : worms) {
-        WormConfig w;
-        w.pseudoID = id;
-        w.rarity = rarity;
-        c.allWorms.push_back(w);
-    }
-    c.specialWorms.push_back(c.allWorms[2]);
-    for (const char* id : {"apple", "donut", "pizza"}) {
-        FoodConfig f;
-        f.pseudoID = id;
-        c.allFoods.push_back(f);
-    }
+    GameConfig c = Testing::CollectionCatalogue();
     c.insufficientFundsColor = kShort;
     return c;
 }
