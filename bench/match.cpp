@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchRunner.h"
 #include "game/Scripts/GameLoop/WormController.h"

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "framework/Scripts/Ads/SandboxScreen.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 
 #include <nlohmann/json.hpp>

@@ -10,6 +10,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UITweens.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/Modals/BaseModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/ZelmoraManager.h"

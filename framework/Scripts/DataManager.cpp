@@ -6,9 +6,9 @@
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/NetworkManager.h"
-#include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
-#include "game/Scripts/Managers/MissionManager.h"
+#include "game/Scripts/Rules/Collection.h"
+#include "game/Scripts/Rules/DailyMissions.h"
 
 #include <nlohmann/json.hpp>
 
@@ -153,7 +153,7 @@ void DataManager::DrawDailyMissions() {
             Log::Warning("The catalogue has no daily missions of category {}", static_cast<int>(category));
             continue;
         }
-        if (auto mission = MissionManager::DrawMission(*catalogue, category)) dailyMissions.push_back(*mission);
+        if (auto mission = DailyMissions::DrawMission(*catalogue, category)) dailyMissions.push_back(*mission);
     }
 }
 
@@ -170,7 +170,7 @@ void DataManager::DrawWormDiscount() {
         generateWormDiscount();
         return;
     }
-    const int worm = catalogue ? ZelmoraManager::RandomLockedWormSkin(*catalogue, unlockedWorms) : -1;
+    const int worm = catalogue ? Collection::RandomLockedWormSkin(*catalogue, unlockedWorms) : -1;
     if (worm < 0) {
         Log::Warning("Nie je čo odomknúť.");
         return;

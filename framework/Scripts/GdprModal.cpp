@@ -9,6 +9,7 @@
 #include "engine/ui/UIImage.h"
 #include "framework/Scripts/AdsConsentManager.h"
 #include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"

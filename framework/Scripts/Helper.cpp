@@ -1,6 +1,8 @@
 #include "framework/Scripts/Helper.h"
 
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 
 #include <date/date.h>
 #include <fmt/format.h>

@@ -7,7 +7,9 @@
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/Ads/SandboxAdOverlay.h"
 #include "framework/Scripts/Ads/SandboxPurchaseWindow.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Managers/MissionManager.h"
 
 namespace Zelmora::Game {
 

@@ -4,7 +4,6 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/platform/CurlWebRequestClient.h"
 #include "engine/platform/DesktopCloudKeyValueStore.h"
 #include "engine/platform/GameServicesDesktop.h"
@@ -13,31 +12,38 @@
 #include "engine/platform/LocalNotificationsTestDouble.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
-#include "engine/task/TaskScheduler.h"
-#include "engine/tween/Tween.h"
+#include "engine/tween/Sequence.h"
+#include "framework/Scripts/AdsConsentManager.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/GdprModal.h"
+#include "framework/Scripts/Hub/HubRuleListener.h"
+#include "framework/Scripts/Hub/StartupSequence.h"
+#include "framework/Scripts/Hub/UINotificationService.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
-#include "framework/Scripts/Preloader.h"
+#include "framework/Scripts/MonetizationManager.h"
+#include "framework/Scripts/NetworkManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/GameLoop/ModernTransitionPanel.h"
+#include "game/Scripts/Managers/MissionManager.h"
+#include "game/Scripts/Managers/SceneController.h"
+#include "game/Scripts/Managers/SystemNotificationManager.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
-#include "game/Scripts/GameLoop/ModernTransitionPanel.h"
 #include "game/Scripts/Modals/WindowRegistry.h"
+#include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Rules/Achievements.h"
 #include "game/Scripts/Rules/Collection.h"
 #include "game/Scripts/Rules/RuleListener.h"
 #include "game/Scripts/Rules/Wallet.h"
-
-#include <algorithm>
-#include <cmath>
+#include "legacy/Scripts/LevelManager.h"
 
 namespace Zelmora::Game {
 
-void ServiceStandIn::Note(std::string_view service, std::string_view operation) {
-    std::string key = std::string(service) + "." + std::string(operation);
-    if (noted.insert(key).second) Engine::Log::Info("{} is not available yet; {} does nothing", service, operation);
-}
-
-void UINotificationService::Initialize() { Note("UINotification", "Initialize"); }
+std::vector<Engine::Sequence> ZelmoraManager::runningNotificationSequences;
 
 struct ZelmoraManager::Services {
     // The platforms first, so the managers that hold them go before them.
@@ -71,7 +77,7 @@ std::unique_ptr<ZelmoraManager>& CreatedHub() {
 }
 }  // namespace
 
-ZelmoraManager::ZelmoraManager() = default;
+ZelmoraManager::ZelmoraManager() : catalogue(std::make_unique<GameConfig>()), gameConfig(*catalogue) {}
 
 ZelmoraManager::~ZelmoraManager() {
     *alive = false;
@@ -146,18 +152,7 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     s.data.generateWormDiscount = [this] { GenerateWormDiscount(); };
     s.data.generateMission = [this](MissionCategoryType category) { Mission->GenerateMission(category); };
     s.data.generateMainReward = [this] { Mission->GenerateMainReward(); };
-    s.listener.coinsChanged = [this](int oldValue, int newValue) {
-        AnimateNumberBasic(oldValue, newValue);
-        TopBar::ZelmorasBasicChanged.Invoke();
-    };
-    s.listener.gemsChanged = [this](int oldValue, int newValue) {
-        AnimateNumberPremium(oldValue, newValue);
-        TopBar::ZelmorasPremiumChanged.Invoke();
-    };
-    s.listener.achievementCompleted = [this](AchievementType id) {
-        if (GameServices) GameServices->UnlockAchievement(id);
-    };
-    s.listener.saveRequested = [this](bool synchronize) { SaveGame(synchronize); };
+    s.listener = HubRuleListener::For(*this);
     s.level.SetProfile(&s.data);
     s.mission.SetHub(this);
     s.network.SetProfile(&s.data, &gameConfig);
@@ -249,111 +244,8 @@ void ZelmoraManager::OnDestroy() {
 
 // --- start-up ------------------------------------------------------------------------------------
 
-Engine::Task<> ZelmoraManager::TryToConnect() {
-    const auto live = alive;
-    const bool connected = co_await Network->CheckInternetConnection();
-    if (!*live) co_return;
-    if (connected) {
-        Network->InitTime().Forget();
-        Initialize().Forget();
-        co_return;
-    }
-    Engine::Log::Info("No connection; showing the network-error window");
-    co_await Content->ShowNetworkErrorModal();
-}
-
-Engine::Task<> ZelmoraManager::Initialize() {
-    const auto live = alive;
-    startupStep = 0;
-    Preloader* preloader = Preloader::Ref;
-    const auto progress = [](float value) {
-        if (Preloader::Ref) Preloader::Ref->SetProcess(value);
-    };
-    if (preloader) preloader->EnableLoadingBar();
-    startupStep = 1;
-
-    co_await Engine::Delay(kFirstStepDelay);
-    if (!*live) co_return;
-    startupStep = 2;
-
-    Data->InitializeBaseData();
-    progress(30.0f);
-    startupStep = 3;
-
-    co_await SystemNotification->Initialize();
-    if (!*live) co_return;
-    startupStep = 4;
-
-    const bool signedIn = co_await GameServices->Initialize();
-    if (!*live) co_return;
-    if (!signedIn) {
-        // A device with game services whose sign-in failed stops here, as the loading bar shows;
-        // a device without any goes on, and the ranking screens say they cannot be used.
-        if (GameServices->IsAvailable()) co_return;
-        gameServicesUnavailable = true;
-        Engine::Log::Warning("Game services are not available; leaderboards and achievements are off for this run");
-    }
-    startupStep = 5;
-
-    progress(60.0f);
-    const bool loaded = co_await Data->Initialize();
-    if (!*live || !loaded) co_return;
-    startupStep = 6;
-
-    progress(80.0f);
-    if (ConsentManager) {
-        co_await ConsentManager->Initialize();
-        if (!*live) co_return;
-    }
-    startupStep = 7;
-    if (ConsentManager) ConsentManager->SetConsentToAdsSdk();
-    startupStep = 8;
-
-    const bool storeReady = co_await Monetization->Initialize();
-    if (!*live) co_return;
-    if (!storeReady) {
-        // Without a store the game is still playable: go on, and let the top bar show that
-        // purchases cannot be made this run, rather than leaving the player on the loading bar.
-        storeUnavailable = true;
-        Engine::Log::Warning("The store is not available; purchases are off for this run");
-    }
-    startupStep = 9;
-
-    progress(100.0f);
-    startupStep = 10;
-    Network->InitializeTimers();
-    startupStep = 11;
-    UINotification->Initialize();
-    startupStep = 12;
-    Localization->UpdateCachedTexts();
-    startupStep = 13;
-    const std::string name = GameServices->GetPlayerName();
-    Data->playerName = name.empty() ? kFallbackPlayerName : name;
-    startupStep = 14;
-    Audio->Initialize();
-    startupStep = 15;
-    SystemNotification->ScheduleNotification(SystemNotificationType::Inactivity24,
-                                             SystemNotification->AdjustTime(kInactivity24Seconds));
-    SystemNotification->ScheduleNotification(SystemNotificationType::Inactivity72,
-                                             SystemNotification->AdjustTime(kInactivity72Seconds));
-    startupStep = 16;
-    ValidateAchievements();
-    startupStep = 17;
-
-    Engine::Tween menuDelay = Engine::Tween::DelayedCall(kMenuDelay, [this, live] {
-        if (!*live) return;
-        Scene->LoadScene(SceneType::ZE_Menu);
-        if (topBar) {
-            topBar->SetStoreAvailable(!storeUnavailable);
-            topBar->SetActive(true);
-            topBar->Fade(true, false);
-        }
-        Audio->FadeMusicMenu(true);
-        startupStep = 19;
-    });
-    startupStep = 18;
-    co_await menuDelay.WaitForCompletion();
-}
+Engine::Task<> ZelmoraManager::TryToConnect() { return StartupSequence::TryToConnect(*this, alive); }
+Engine::Task<> ZelmoraManager::Initialize() { return StartupSequence::Initialize(*this, alive); }
 
 // --- wallet --------------------------------------------------------------------------------------
 
@@ -364,27 +256,8 @@ void ZelmoraManager::RemoveZelmorasBasic(int value) { Wallet(*Data, gameConfig, 
 void ZelmoraManager::AddZelmorasPremium(int value) { Wallet(*Data, gameConfig, Listener()).AddZelmorasPremium(value); }
 void ZelmoraManager::RemoveZelmorasPremium(int value) { Wallet(*Data, gameConfig, Listener()).RemoveZelmorasPremium(value); }
 
-namespace {
-// Counts a top-bar label from one balance to the next; a new count does not stop one running, so
-// the label shows whichever updated last.
-void AnimateNumber(Engine::Handle<TopBar> bar, int oldValue, int newValue, void (TopBar::*show)(int)) {
-    if (!bar) return;
-    Engine::Tween::Value<float>(static_cast<float>(oldValue), static_cast<float>(newValue), TopBar::kCountSeconds,
-                                [bar, show](float v) {
-                                    if (bar) (bar.Get()->*show)(static_cast<int>(std::floor(v)));
-                                })
-        .SetEase(Engine::Ease::Linear)
-        .SetTarget(*bar.Get());
-}
-}  // namespace
-
-void ZelmoraManager::AnimateNumberBasic(int oldValue, int newValue) {
-    AnimateNumber(topBar, oldValue, newValue, &TopBar::UpdateAnimBasic);
-}
-
-void ZelmoraManager::AnimateNumberPremium(int oldValue, int newValue) {
-    AnimateNumber(topBar, oldValue, newValue, &TopBar::UpdateAnimPremium);
-}
+void ZelmoraManager::AnimateNumberBasic(int oldValue, int newValue) { HubRuleListener::CountBasic(topBar, oldValue, newValue); }
+void ZelmoraManager::AnimateNumberPremium(int oldValue, int newValue) { HubRuleListener::CountPremium(topBar, oldValue, newValue); }
 
 void ZelmoraManager::AddKeys(int value) { Wallet(*Data, gameConfig, Listener()).AddKeys(value); }
 void ZelmoraManager::RemoveKeys(int value) { Wallet(*Data, gameConfig, Listener()).RemoveKeys(value); }
@@ -403,9 +276,6 @@ bool ZelmoraManager::IsWormSelected(int index) const { return Collection(*Data, 
 bool ZelmoraManager::IsFoodSelected(int index) const { return Collection(*Data, gameConfig).IsFoodSelected(index); }
 bool ZelmoraManager::IsBackgroundSelected(int index) const { return Collection(*Data, gameConfig).IsBackgroundSelected(index); }
 int ZelmoraManager::GetRandomLockedWormSkin() const { return Collection(*Data, gameConfig).GetRandomLockedWormSkin(); }
-int ZelmoraManager::RandomLockedWormSkin(const GameConfig& config, const std::vector<std::string>& unlockedWorms) {
-    return Collection::RandomLockedWormSkin(config, unlockedWorms);
-}
 std::optional<WormConfig> ZelmoraManager::UnlockRandomWorm() { return Collection(*Data, gameConfig, Listener()).UnlockRandomWorm(); }
 int ZelmoraManager::GetRandomLockedFoodSkin() const { return Collection(*Data, gameConfig).GetRandomLockedFoodSkin(); }
 std::optional<FoodConfig> ZelmoraManager::UnlockRandomFood() { return Collection(*Data, gameConfig, Listener()).UnlockRandomFood(); }

@@ -10,65 +10,70 @@
 //
 // The attention badges are not built yet: their service is the stand-in below, which logs the
 // first call of each operation and does nothing.
+// The hub: the one object that lives for the whole run and holds the game's services. Every part
+// of the game reaches them through ZelmoraManager::Ref (the catalogue as gameConfig, the live
+// profile as Data, sound as Audio, scene loads as Scene...). The specified operations of the
+// wallet, the unlocks and the start-up are its methods; each forwards to the class that does the
+// work: the rules in game/Scripts/Rules (Wallet, Collection, Achievements) for the profile, with
+// the hub's listener (Hub/HubRuleListener) keeping the top bar's counters in step, and
+// Hub/StartupSequence for the way from the loading bar to the menu.
+//
+// In the game the hub sits on an object of the first scene (ZE_Preloader): its Awake claims Ref
+// (a second hub arriving with a reloaded first scene removes itself), its Start keeps it across
+// scene loads and begins the privacy check, and TryToConnect and Initialize take the player from
+// the loading bar to the menu. Tools and tests make a bare hub with Create and a catalogue.
+//
+// The services are named here only by declaration: a source includes the header of each service
+// it uses (and the catalogue's, GameConfig.h, to read gameConfig), so that this header, which
+// nearly everything includes, stays light.
 #pragma once
 
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
-#include "engine/tween/Sequence.h"
-#include "framework/Scripts/AdsConsentManager.h"
-#include "framework/Scripts/Audio/AudioManager.h"
-#include "framework/Scripts/ContentManager.h"
-#include "framework/Scripts/DataManager.h"
-#include "framework/Scripts/GameServicesManager.h"
-#include "framework/Scripts/LocalizationManager.h"
-#include "framework/Scripts/MonetizationManager.h"
-#include "framework/Scripts/NetworkManager.h"
-#include "game/Scripts/Configs/GameConfig.h"
-#include "framework/Scripts/Vocabulary/Enums.h"
-#include "game/Scripts/Managers/MissionManager.h"
-#include "game/Scripts/Managers/SceneController.h"
-#include "game/Scripts/Managers/SystemNotificationManager.h"
-#include "game/Scripts/Panels/TopBar.h"
-#include "legacy/Scripts/LevelManager.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace Zelmora::Engine {
+class CloudKeyValueStore;
 class GameServices;
 class LocalNotifications;
+class Sequence;
 }  // namespace Zelmora::Engine
 
 namespace Zelmora::Game {
 
-// Logs the first call of each named operation of a stand-in service.
-class ServiceStandIn {
-protected:
-    void Note(std::string_view service, std::string_view operation);
-
-private:
-    std::set<std::string, std::less<>> noted;
-};
-
-// STAND-IN: attention badges.
-class UINotificationService : public ServiceStandIn {
-public:
-    void Initialize();
-};
-
+class AdsConsentManager;
+class AudioManager;
+class ContentManager;
+class DataManager;
+class GameServicesManager;
+class LevelManager;
+class LocalizationManager;
+class MissionManager;
+class MonetizationManager;
+class NetworkManager;
+class SceneController;
+class SystemNotificationManager;
+class TopBar;
+class UINotificationService;
+struct FoodConfig;
+struct GameConfig;
 struct RuleListener;
+struct WormConfig;
 
 class ZelmoraManager : public Engine::Component {
+    // Declared first, since gameConfig refers to it from construction on.
+    std::unique_ptr<GameConfig> catalogue;
+
 public:
     static inline ZelmoraManager* Ref = nullptr;
     // Badge pop animations still running (filled by the badges, pruned by ClearFinishedSequences).
-    static inline std::vector<Engine::Sequence> runningNotificationSequences;
+    static std::vector<Engine::Sequence> runningNotificationSequences;
 
     // Seconds of game time between the loading bar appearing and the first step.
     static constexpr float kFirstStepDelay = 1.0f;
@@ -80,7 +85,8 @@ public:
     // The name the profile shows when nobody is signed in to the game services.
     static constexpr const char* kFallbackPlayerName = "Player";
 
-    GameConfig gameConfig;
+    // The catalogue, owned by the hub for the whole run.
+    GameConfig& gameConfig;
     DataManager* Data = nullptr;
     NetworkManager* Network = nullptr;
     AudioManager* Audio = nullptr;
@@ -166,9 +172,6 @@ public:
     bool IsFoodSelected(int index) const;
     bool IsBackgroundSelected(int index) const;
     int GetRandomLockedWormSkin() const;
-    // The same draw for any catalogue and list of owned skins: a worm that is neither the starting
-    // one (index 0), special nor owned, or -1 (logged) when none is left.
-    static int RandomLockedWormSkin(const GameConfig& config, const std::vector<std::string>& unlockedWorms);
     std::optional<WormConfig> UnlockRandomWorm();
     int GetRandomLockedFoodSkin() const;
     std::optional<FoodConfig> UnlockRandomFood();

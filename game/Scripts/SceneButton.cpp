@@ -3,7 +3,9 @@
 #include "engine/scene/GameObject.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Button.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Managers/SceneController.h"
 
 namespace Zelmora::Game {
 

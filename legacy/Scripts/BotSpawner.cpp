@@ -7,6 +7,7 @@
 #include "engine/task/Routines.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/SpawnPointValidator.h"
 

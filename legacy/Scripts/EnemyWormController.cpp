@@ -10,10 +10,12 @@
 #include "engine/scene/Templates.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/Managers/MissionManager.h"
 #include "legacy/Scripts/BotSensorController.h"
 #include "legacy/Scripts/FoodItem.h"
 

@@ -3,7 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 
 #include <algorithm>

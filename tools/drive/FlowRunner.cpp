@@ -1,10 +1,10 @@
 #include "FlowRunner.h"
-
 #include "engine/app/Application.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/Autopilot.h"

@@ -5,7 +5,6 @@
 // code is 0 when every step passed, 1 when one failed, 2 when the script cannot be read.
 // tests/flows/README.md describes the script format.
 #include "FlowRunner.h"
-
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Log.h"
@@ -13,8 +12,9 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/NetworkManager.h"
-#include "framework/Scripts/ZelmoraManager.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Scenes/GameScenes.h"
 
 #include <CLI/CLI.hpp>

@@ -5,6 +5,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/GameLoop/WormBodyPart.h"

@@ -9,6 +9,7 @@
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 
 #include <cmath>

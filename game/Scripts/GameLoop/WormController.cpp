@@ -10,6 +10,7 @@
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormBodyPart.h"

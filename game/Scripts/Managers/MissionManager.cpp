@@ -1,6 +1,8 @@
 #include "game/Scripts/Managers/MissionManager.h"
 
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Rules/DailyMissions.h"
 #include "game/Scripts/Rules/MainReward.h"
 
@@ -8,10 +10,6 @@ namespace Zelmora::Game {
 
 // Each operation forwards to its rule over the hub's profile and catalogue; without a hub or a
 // profile there is nothing to change.
-
-std::optional<MissionSave> MissionManager::DrawMission(const GameConfig& config, MissionCategoryType category) {
-    return DailyMissions::DrawMission(config, category);
-}
 
 void MissionManager::GenerateMission(MissionCategoryType category) {
     if (hub && hub->Data) DailyMissions(*hub->Data, hub->gameConfig, hub->Listener()).GenerateMission(category);

@@ -8,15 +8,11 @@
 // completed achievements reach the game services, and saves reach the store.
 #pragma once
 
-#include "framework/Scripts/MissionSave.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Rules/Achievements.h"
 
-#include <optional>
-
 namespace Zelmora::Game {
 
-struct GameConfig;
 class ZelmoraManager;
 
 class MissionManager {
@@ -30,10 +26,6 @@ public:
 
     // Appends a new open mission of that category to the profile's list.
     void GenerateMission(MissionCategoryType category);
-    // A new open mission of that category from this catalogue (a kind, then one of its variants,
-    // each uniformly); nothing, logged, when the catalogue has none. The data manager's own draw
-    // for a profile without a hub uses it too.
-    static std::optional<MissionSave> DrawMission(const GameConfig& config, MissionCategoryType category);
     // Adds progress to today's mission of that type, capped at its target.
     void ReportProgress(MissionType missionID, int amount);
     // Pays a completed mission and counts it towards the day's main reward.

@@ -7,6 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/MonetizationManager.h"

@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"

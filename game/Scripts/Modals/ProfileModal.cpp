@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"

@@ -14,10 +14,12 @@
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
 #include "framework/Scripts/AdsConsentManager.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/LanguageSelector.h"
 #include "game/Scripts/ZelmoraToggle.h"
 

@@ -7,6 +7,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"

@@ -8,13 +8,17 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/Helper.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
+#include "game/Scripts/Managers/MissionManager.h"
+#include "legacy/Scripts/LevelManager.h"
 
 #include <fmt/format.h>
 

@@ -7,11 +7,15 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Managers/MenuScene.h"
+#include "game/Scripts/Panels/TopBar.h"
 
 namespace Zelmora::Game {
 

@@ -11,10 +11,14 @@
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
+#include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Modals/SettingsModal.h"
 
 #include <fmt/format.h>

@@ -6,8 +6,10 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "legacy/Scripts/LevelManager.h"
 
 #include <fmt/format.h>
 

@@ -9,12 +9,12 @@
 // lacks, or one already past that step, change nothing.
 #pragma once
 
-#include "framework/Scripts/AchievementSave.h"
-#include "game/Scripts/Configs/AchievementConfig.h"
 #include "game/Scripts/Rules/RuleListener.h"
 
 namespace Zelmora::Game {
 
+struct AchievementConfig;
+struct AchievementSave;
 class DataManager;
 struct GameConfig;
 

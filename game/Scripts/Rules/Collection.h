@@ -9,8 +9,6 @@
 // nothing.
 #pragma once
 
-#include "game/Scripts/Configs/FoodConfig.h"
-#include "game/Scripts/Configs/WormConfig.h"
 #include "game/Scripts/Rules/RuleListener.h"
 
 #include <optional>
@@ -21,7 +19,9 @@
 namespace Zelmora::Game {
 
 class DataManager;
+struct FoodConfig;
 struct GameConfig;
+struct WormConfig;
 
 class Collection {
 public:

@@ -8,7 +8,6 @@
 // counts towards Daily_Devotee and All_Daily_Done and towards the day's main reward, and saves.
 #pragma once
 
-#include "framework/Scripts/MissionSave.h"
 #include "game/Scripts/Rules/RuleListener.h"
 
 #include <optional>
@@ -18,6 +17,7 @@ namespace Zelmora::Game {
 class DataManager;
 struct GameConfig;
 struct MissionRewardData;
+struct MissionSave;
 
 class DailyMissions {
 public:

@@ -7,7 +7,9 @@
 #include "engine/platform/ConsentTestDouble.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/AdsConsentManager.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>

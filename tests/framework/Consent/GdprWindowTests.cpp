@@ -1,8 +1,6 @@
 // The game's own privacy window on the headless application: a first start shows it and waits
 // for the player, the accept button is remembered, the privacy-policy link opens the maker's
 // page, and the desktop consent stand-in's form leaves the string the ads service reads.
-#include "tests/framework/Windows/WindowWorld.h"
-
 #include "engine/app/Application.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Paths.h"
@@ -13,8 +11,12 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
 #include "framework/Scripts/AdsConsentManager.h"
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/GdprModal.h"
 #include "framework/Scripts/MonetizationManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
+#include "tests/framework/Windows/WindowWorld.h"
 #include "tests/support/Pictures.h"
 
 #include <nlohmann/json.hpp>

@@ -2,10 +2,11 @@
 // second after 100 % with the top bar, the reminders; where it stops (a refused sign-in) and where
 // it must not stop (no game services at all, no store); no connection; a second hub.
 #include "HubWorld.h"
-
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "game/Scripts/Panels/TopBar.h"
 
 namespace Zelmora::Game {
 namespace {

@@ -3,9 +3,12 @@
 // balance allowed below zero, and the top bar counting from one balance to the next.
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Random.h"
+#include "engine/tween/Sequence.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Helper.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "tests/support/SmallCatalogue.h"
 

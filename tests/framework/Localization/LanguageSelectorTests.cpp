@@ -1,10 +1,12 @@
 #include "LocalizationWorld.h"
-
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Cells/LocaleSlot.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/LanguageSelector.h"
 #include "tests/engine/ui/UITestWorld.h"
 

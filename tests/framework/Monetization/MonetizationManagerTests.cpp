@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "tests/framework/Monetization/MonetizationWorld.h"
 
 #include <string>

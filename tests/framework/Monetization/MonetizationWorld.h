@@ -11,6 +11,7 @@
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>

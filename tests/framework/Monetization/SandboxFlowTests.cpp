@@ -14,6 +14,7 @@
 #include "framework/Scripts/Ads/SandboxPurchaseWindow.h"
 #include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "tests/engine/platform/TempFolder.h"
 
 #include <gtest/gtest.h>

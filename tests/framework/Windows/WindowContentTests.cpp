@@ -1,8 +1,8 @@
 #include "WindowWorld.h"
-
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "game/Scripts/Configs/FoodConfig.h"
 #include "game/Scripts/Configs/WormConfig.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"

@@ -12,6 +12,7 @@
 #include "framework/Scripts/Modals/BaseModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"

@@ -10,8 +10,12 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Managers/MenuScene.h"
+#include "game/Scripts/Panels/TopBar.h"
 
 #include <gtest/gtest.h>
 

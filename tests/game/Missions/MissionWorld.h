@@ -8,8 +8,12 @@
 #include "engine/platform/FakeCloudKeyValueStore.h"
 #include "engine/platform/GameServicesTestDouble.h"
 #include "engine/task/TaskScheduler.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
+#include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Managers/MissionManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,10 @@
 // The end of a levelling match: the experience, the level-up window instead of the result panel,
 // and its plain and doubled claims, each opening the result panel and paying once.
-#include "tests/game/Results/ResultWorld.h"
-
 #include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "game/Scripts/Modals/LevelUpModal.h"
+#include "tests/game/Results/ResultWorld.h"
 
 namespace Zelmora::Game {
 namespace {

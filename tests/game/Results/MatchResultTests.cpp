@@ -1,4 +1,7 @@
 // The result panel: what a match pays, counts, reports and saves, and what the panel shows.
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "tests/game/Results/ResultWorld.h"
 
 namespace Zelmora::Game {

@@ -11,9 +11,12 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/GameData.h"
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/MonetizationManager.h"
+#include "framework/Scripts/NetworkManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "tests/game/GameLoop/MatchWorld.h"
 

@@ -1,6 +1,8 @@
 // The revive offer: its countdown and texts, a watched video bringing the worm back, accepting
 // once however often it is tapped, a video that does not pay leaving the offer answerable, a
 // decline ending the match as a death without an offer does, and completions it does not own.
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "tests/game/Revive/ReviveWorld.h"
 
 #include <vector>

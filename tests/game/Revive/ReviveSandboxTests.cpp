@@ -13,6 +13,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/GameScene.h"

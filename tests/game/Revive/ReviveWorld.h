@@ -10,6 +10,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
 #include "tests/game/GameLoop/MatchWorld.h"
 

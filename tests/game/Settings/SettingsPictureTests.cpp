@@ -1,18 +1,20 @@
 // Headless pictures of the settings window opened from the top bar's gear over the game's own
 // backdrop, written to the build's screenshots folder for a person to look at; the checks only
 // make sure the switches are drawn in their on and off colours where they should be.
-#include "tests/framework/Windows/WindowWorld.h"
-
 #include "engine/app/Application.h"
 #include "engine/render/Image.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIResources.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
+#include "tests/framework/Windows/WindowWorld.h"
 #include "tests/support/GamePictures.h"
 
 #include <filesystem>

@@ -1,21 +1,22 @@
 // The settings window in a headless world: the support mail address as the mail composer gets
 // it, the three switches against the audio settings, the gear of the top bar, the privacy link,
 // the copied id and the language row, all through taps on the window's paths.
-#include "tests/framework/Windows/WindowWorld.h"
-
 #include "engine/app/Device.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Toggle.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/AdsConsentManager.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/LocalizationManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
 #include "game/Scripts/Panels/LanguageSelector.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/ZelmoraLink.h"
 #include "game/Scripts/ZelmoraToggle.h"
+#include "tests/framework/Windows/WindowWorld.h"
 
 #include <filesystem>
 #include <fstream>
