@@ -1,7 +1,10 @@
 // The game executable. It reads its few options, opens the window, puts the game's art and scenes
 // together and runs from the loading screen; the hub on that screen takes the player to the menu.
 //
-//   squirmix [--windowed | --fullscreen] [--data DIR]
+//   squirmix [--windowed | --fullscreen] [--data DIR] [--stats]
+//
+// --stats prints a line of frame rate, frame times and CPU use once a second, to measure the game
+// in a real window.
 //
 // Exit status: 0 after a normal quit, 1 when no window can be opened (no display), 2 for options
 // it does not understand (the usage is printed).
@@ -28,6 +31,7 @@ namespace {
 struct CommandLine {
     std::optional<bool> fullscreen;  // unset: the player's saved choice
     std::string playerDir;           // empty: the system's per-user folder
+    bool stats = false;
 };
 
 // Answers the options, or the exit status when the program should stop here (after --help or
@@ -41,6 +45,7 @@ std::optional<int> ReadCommandLine(int argc, char** argv, CommandLine& line) {
     app.add_option("--data", line.playerDir,
                    "The player's folder for settings and saves (default: the system's per-user folder)")
         ->type_name("DIR");
+    app.add_flag("--stats", line.stats, "Print frames per second, frame times and CPU use once a second");
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
@@ -65,7 +70,10 @@ int main(int argc, char** argv) {
     if (!line.playerDir.empty()) {
         std::error_code ec;
         Engine::Paths::SetPlayerDir(std::filesystem::absolute(line.playerDir, ec));
+        // What the game can make again (rendered sounds) is kept with the folder it was given.
+        Engine::Paths::SetCacheDir(Engine::Paths::PlayerDir() / "cache");
     }
+    Engine::Application::PrintStats(line.stats);
     // A broken catalogue still opens the first scene, which then shows what went wrong.
     Game::GameScenes::Boot();
     Engine::SceneManager::LoadScene(Game::ToString(Game::SceneType::ZE_Preloader));

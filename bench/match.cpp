@@ -3,11 +3,12 @@
 // with twenty computer worms, and for a BattleRoyale whose forty computer worms have all been grown
 // to the maximum length; and a whole 120 s QuickMode of the match runner as game time over wall
 // time. Frame times are medians over a few hundred frames of one seeded match. The runner makes a
-// fresh hub for every match, sounds synthesised and all, which the game does once at start-up; the
-// whole-match figure leaves that out, timing one hub creation on its own and taking it off.
+// fresh hub for every match, which the game does once at start-up; the whole-match figure leaves
+// that out, and the hub's creation is timed on its own (the median of a few, the application
+// without audio as in every headless tool).
 //
-// Prints `time frame_quickmode_start MICROSECONDS`, `time frame_battleroyale_max MICROSECONDS` and
-// `ratio quickmode_realtime VALUE`.
+// Prints `time frame_quickmode_start MICROSECONDS`, `time frame_battleroyale_max MICROSECONDS`,
+// `time hub_create MICROSECONDS` and `ratio quickmode_realtime VALUE`.
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "framework/Scripts/ZelmoraManager.h"
@@ -83,10 +84,14 @@ int main() {
             if (!worm->isLocalPlayer) worm->AddBodypartsImmediate(config.maximalWormSize);
     });
 
-    const Clock::time_point hubStart = Clock::now();
-    Game::ZelmoraManager::Create(config);
-    const double hubSeconds = std::chrono::duration<double>(Clock::now() - hubStart).count();
-    Game::ZelmoraManager::Destroy();
+    std::vector<double> hubTimes;
+    for (int i = 0; i < 5; ++i) {
+        const Clock::time_point hubStart = Clock::now();
+        Game::ZelmoraManager::Create(config);
+        hubTimes.push_back(std::chrono::duration<double>(Clock::now() - hubStart).count());
+        Game::ZelmoraManager::Destroy();
+    }
+    const double hubSeconds = Median(hubTimes);
 
     Game::MatchRunner::Options whole;
     whole.mode = Game::GameModeType::QuickMode;
@@ -100,6 +105,7 @@ int main() {
     fmt::print("hub creation {:.1f} ms, left out of the whole match\n", hubSeconds * 1000.0);
     fmt::print("time frame_quickmode_start {:.1f}\n", quickStart);
     fmt::print("time frame_battleroyale_max {:.1f}\n", royaleMax);
+    fmt::print("time hub_create {:.0f}\n", hubSeconds * 1e6);
     fmt::print("ratio quickmode_realtime {:.1f}\n", result.gameSeconds / wall);
     Engine::Application::Close();
     return 0;

@@ -1,5 +1,6 @@
 #include "engine/app/Application.h"
 
+#include "engine/app/FrameStats.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
@@ -15,6 +16,10 @@
 #include "engine/ui/UISprites.h"
 
 #include <SDL.h>
+
+#include <cstdio>
+
+#include <cstdio>
 #include <SDL_ttf.h>
 
 namespace Zelmora::Engine {
@@ -23,6 +28,7 @@ namespace {
 struct State {
     bool open = false;
     bool headless = false;
+    bool audioEnabled = true;
     bool sdlStarted = false;
     RenderDevice device;
     std::unique_ptr<SpriteLibrary> sprites;
@@ -81,6 +87,7 @@ bool Application::Open(const ApplicationOptions& options) {
     s.font = Font::OpenSystem();
     if (!s.font) Log::Warning("No interface font found; texts will not be drawn");
     s.audio = options.audio && !options.headless ? AudioDevice::Open() : AudioDevice::OpenSilent();
+    s.audioEnabled = options.audio;
     UIResources::SetDefaultFont(s.font.get());
     UIResources::SetSprites(s.sprites.get());
     UISprites::Register(*s.sprites);  // the interface's stock panels, circles and shadows
@@ -123,6 +130,7 @@ void Application::Close() {
 
 bool Application::IsOpen() { return S().open; }
 bool Application::IsHeadless() { return S().headless; }
+bool Application::AudioEnabled() { return S().audioEnabled; }
 
 bool Application::BuildArt() { return S().sprites->Build(S().device.sdlRenderer()); }
 
@@ -216,13 +224,21 @@ void Application::RunFrames(int count) {
 int Application::Run() {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    FrameStats stats;
     while (!quitRequested) {
         const uint64_t now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;
         Frame(dt);
         // The game targets 60 frames a second; without vsync, sleep off what is left.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const uint64_t done = SDL_GetPerformanceCounter();
+        const double spent = static_cast<double>(done - now) / frequency;
+        if (printStats) {
+            if (const auto line = stats.Count(spent, static_cast<double>(done) / frequency)) {
+                std::fputs((*line + "\n").c_str(), stdout);
+                std::fflush(stdout);
+            }
+        }
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<uint32_t>((1.0 / 60.0 - spent) * 1000.0));
     }
     return 0;

@@ -27,6 +27,8 @@ struct ApplicationOptions {
     bool headless = false;
     // Headless runs keep no window at all unless screenshots are wanted; drawing needs a renderer.
     bool headlessRendering = true;
+    // Off: no sound at all, not even rendered clips (tools and benchmarks that play silently).
+    // On, a headless run still plays on the silent device, with clips of their real lengths.
     bool audio = true;
     std::optional<std::string> renderDriver;
     // Windowed: open fullscreen or in a window; unset opens in a window.
@@ -44,6 +46,7 @@ public:
     static void Close();
     static bool IsOpen();
     static bool IsHeadless();
+    static bool AudioEnabled();
 
     // Rasterises every registered sprite into atlases. Game code registers its art first.
     static bool BuildArt();
@@ -55,6 +58,8 @@ public:
     // Windowed: frames until the window closes or Quit is asked; answers the exit code.
     static int Run();
     static void Quit() { quitRequested = true; }
+    // Windowed: once a second, Run prints a line of frame rate, frame times and CPU use (FrameStats).
+    static void PrintStats(bool value) { printStats = value; }
     // The window gained (true) or lost (false) the player's focus: the game pauses its ads and
     // re-reads its clocks when it comes back.
     static inline Event<bool> FocusChanged;
@@ -80,6 +85,7 @@ private:
     static void PollWindowEvents();
     static inline bool quitRequested = false;
     static inline bool drawOnlyForScreenshots = false;
+    static inline bool printStats = false;
 };
 
 }  // namespace Zelmora::Engine

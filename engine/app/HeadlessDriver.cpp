@@ -29,7 +29,8 @@ HeadlessDriver::HeadlessDriver(bool rendering, glm::ivec2 size) {
     options.headless = true;
     options.headlessRendering = rendering;
     options.size = size;
-    options.audio = false;
+    // Headless sound is the silent device; the sound service runs on it as in the game.
+    options.audio = true;
     opened = Application::Open(options);
 }
 

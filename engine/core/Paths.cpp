@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <system_error>
 
 namespace Zelmora::Engine {
@@ -11,6 +12,8 @@ namespace Zelmora::Engine {
 namespace {
 std::filesystem::path dataDir;
 std::filesystem::path playerDir;
+bool playerDirChosen = false;
+std::filesystem::path cacheDir;
 }  // namespace
 
 std::filesystem::path Paths::DataDir() {
@@ -51,8 +54,22 @@ std::filesystem::path Paths::PlayerDir() {
     return playerDir;
 }
 
-void Paths::SetPlayerDir(const std::filesystem::path& dir) { playerDir = dir; }
+void Paths::SetPlayerDir(const std::filesystem::path& dir) {
+    playerDir = dir;
+    playerDirChosen = !dir.empty();
+}
 
 bool Paths::HasPlayerDir() { return !playerDir.empty(); }
+
+std::filesystem::path Paths::CacheDir() {
+    if (!cacheDir.empty() || playerDirChosen) return cacheDir;
+    // The usual per-user cache of the desktop, else a folder beside the player's files.
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && *xdg) return cacheDir = std::filesystem::path(xdg) / "squirmix";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return cacheDir = std::filesystem::path(home) / ".cache" / "squirmix";
+    return cacheDir = PlayerDir() / "cache";
+}
+
+void Paths::SetCacheDir(const std::filesystem::path& dir) { cacheDir = dir; }
 
 }  // namespace Zelmora::Engine

@@ -20,6 +20,13 @@ public:
     static void SetPlayerDir(const std::filesystem::path& dir);
     // Whether a tool or test chose the player's folder (rather than the system's default).
     static bool HasPlayerDir();
+
+    // The player's cache folder, for what the game can make again (rendered sounds): the
+    // system's per-user cache folder for the game. Empty, so nothing is cached on disk, when a
+    // tool or test chose the player's folder and no cache folder: such runs leave nothing
+    // behind beyond the folder they were given.
+    static std::filesystem::path CacheDir();
+    static void SetCacheDir(const std::filesystem::path& dir);
 };
 
 }  // namespace Zelmora::Engine

@@ -67,6 +67,8 @@ int main(int argc, char** argv) {
     appOptions.headlessRendering = !options.screenshots.empty();
     appOptions.audio = false;
     if (!Engine::Application::Open(appOptions)) return 1;
+    // The result is read from the scene; only the frames photographed need drawing.
+    Engine::Application::DrawOnlyForScreenshots(true);
     if (appOptions.headlessRendering) Game::MatchRunner::PrepareArt(*loaded.config);
 
     const auto result = Game::MatchRunner::Run(*loaded.config, options);

@@ -45,7 +45,12 @@ Engine::AudioChannel* AudioManager::MusicSource() const {
 void AudioManager::Initialize() {
     if (!IsSetUp() && Engine::Application::IsOpen()) {
         SoundDatabase database = std::move(soundDatabase);
-        if (database.soundTracks.empty()) database.Load(Engine::Paths::Data("sounds.json"));
+        // Rendering the clips is most of a start's work: an application without audio gets
+        // silence for nothing, one with audio renders once and keeps the result in the cache.
+        if (database.soundTracks.empty()) {
+            if (Engine::Application::AudioEnabled()) database.Load(Engine::Paths::Data("sounds.json"), Engine::Paths::CacheDir());
+            else database.LoadSilence();
+        }
         Setup(Engine::Application::Audio(), std::move(database));
     }
     if (IsMusicAllowed())

@@ -54,7 +54,8 @@ public:
     Engine::AudioChannel* MusicSource() const;
 
     // The start-up step: sets up on the application's device with the clips of data/sounds.json
-    // when nothing was set up yet, then lets the first fade rise from silence.
+    // (silence when the application runs without audio) when nothing was set up yet, then lets
+    // the first fade rise from silence.
     void Initialize();
 
     void PlaySound(SoundType soundType);

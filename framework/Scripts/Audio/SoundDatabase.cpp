@@ -51,11 +51,13 @@ void Fill(std::vector<Track>& tracks, const Engine::SoundBank& bank, const std::
 
 bool SoundDatabase::Load(const Engine::SoundBank& bank) { return Fill(bank, true); }
 
-bool SoundDatabase::Load(const std::filesystem::path& definitions) {
+void SoundDatabase::LoadSilence() { Fill(Engine::SoundBank{}, false); }
+
+bool SoundDatabase::Load(const std::filesystem::path& definitions, const std::filesystem::path& cacheFolder) {
     Engine::SoundBank bank;
     // An unreadable file has been reported by the bank; the lists are filled with silence all the
     // same, so every lookup stays in range.
-    if (!bank.Load(definitions)) {
+    if (!bank.Load(definitions, cacheFolder)) {
         Fill(bank, false);
         return false;
     }

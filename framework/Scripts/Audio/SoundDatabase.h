@@ -30,8 +30,11 @@ public:
     // mixing volumes. False when some clip is silent (the names the bank lacks in one log line);
     // the lists are filled either way, so the game plays on without that sound.
     bool Load(const Engine::SoundBank& bank);
-    // The same from a definitions file; false when the file is unusable or a clip is missing.
-    bool Load(const std::filesystem::path& definitions);
+    // The same from a definitions file, through the rendered clips of the cache folder when it
+    // has them; false when the file is unusable or a clip is missing.
+    bool Load(const std::filesystem::path& definitions, const std::filesystem::path& cacheFolder = {});
+    // Every entry silent, without a word in the log: the game runs without sound.
+    void LoadSilence();
 
     // The track of that type; a silent track, and one log line, for a value with no entry.
     const SoundTrack& GetAudio(SoundType type) const;
