@@ -18,6 +18,7 @@
 #include "game/Scripts/Configs/FoodConfig.h"
 #include "game/Scripts/Configs/WormConfig.h"
 #include "game/Scripts/Indicators/ArenaIndicators.h"
+#include "game/Scripts/Modals/BoosterConfirmationModal.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
 #include "game/Scripts/Modals/LevelUpModal.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
@@ -27,6 +28,7 @@
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
+#include "game/Scripts/Modals/SkinConfirmationModal.h"
 
 namespace Zelmora::Game {
 
@@ -170,6 +172,26 @@ ModalTask<GlobalConfirmationModal> ContentManager::ShowGlobalConfirmationModal(s
          onPurchase = std::move(onPurchase)](GlobalConfirmationModal& window) mutable {
             window.OpenModal();
             window.SetData(itemImage, priceValue, amount, localizationKey, std::move(onPurchase));
+        }));
+}
+
+ModalTask<BoosterConfirmationModal> ContentManager::ShowBoosterConfirmationModal(std::string boosterSprite, int price,
+                                                                                 std::function<void()> onPurchase) {
+    return ModalTask<BoosterConfirmationModal>(Open<BoosterConfirmationModal>(
+        boosterConfirmationModalReference, [boosterSprite = std::move(boosterSprite), price,
+                                            onPurchase = std::move(onPurchase)](BoosterConfirmationModal& window) mutable {
+            window.OpenModal();
+            window.SetData(boosterSprite, price, std::move(onPurchase));
+        }));
+}
+
+ModalTask<SkinConfirmationModal> ContentManager::ShowConfirmationModal(const WormConfig& config,
+                                                                       std::function<void()> confirmAction) {
+    return ModalTask<SkinConfirmationModal>(Open<SkinConfirmationModal>(
+        confirmationModalReference,
+        [config, confirmAction = std::move(confirmAction)](SkinConfirmationModal& window) mutable {
+            window.OpenModal();
+            window.SetData(config, std::move(confirmAction));
         }));
 }
 

@@ -48,6 +48,7 @@ class Transform;
 namespace Zelmora::Game {
 
 class BaseModal;
+class BoosterConfirmationModal;
 class GlobalConfirmationModal;
 class LevelUpModal;
 class NetworkErrorModal;
@@ -58,6 +59,7 @@ class ProfileModal;
 class RewardConfirmModal;
 class RoyalWormModal;
 class SettingsModal;
+class SkinConfirmationModal;
 struct FoodConfig;
 struct WormConfig;
 
@@ -116,6 +118,11 @@ public:
     ModalTask<GlobalConfirmationModal> ShowGlobalConfirmationModal(std::string itemImage, std::string priceValue,
                                                                    int amount, std::string localizationKey,
                                                                    std::function<void()> onPurchase);
+    // The booster slot's confirmation: the booster's sprite and its gem price.
+    ModalTask<BoosterConfirmationModal> ShowBoosterConfirmationModal(std::string boosterSprite, int price,
+                                                                     std::function<void()> onPurchase);
+    // The skins screen's confirmation of a worm skin.
+    ModalTask<SkinConfirmationModal> ShowConfirmationModal(const WormConfig& config, std::function<void()> confirmAction);
     ModalTask<NotEnoughCurrenciesModal> ShowNotEnoughCurrencies(CurrencyType currency);
     ModalTask<NotEnoughKeysModal> ShowNotEnoughKeys(bool fromGame);
     // The reward notice: an item (a sprite, its name and how many), a worm skin or a food skin.

@@ -4,6 +4,7 @@
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "game/Scripts/Indicators/ArenaIndicators.h"
+#include "game/Scripts/Modals/BoosterConfirmationModal.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
 #include "game/Scripts/Modals/LevelUpModal.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
@@ -13,6 +14,7 @@
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
+#include "game/Scripts/Modals/SkinConfirmationModal.h"
 
 namespace Zelmora::Game {
 
@@ -24,6 +26,8 @@ void WindowRegistry::Register(const ContentManager& content, const GameConfig& c
     add(content.networkErrorModalReference, NetworkErrorModal::Build);
     add(content.globalConfirmationModalReference, GlobalConfirmationModal::Build);
     add(content.notEnoughCurrenciesModalReference, NotEnoughCurrenciesModal::Build);
+    add(content.boosterConfirmationModalReference, BoosterConfirmationModal::Build);
+    add(content.confirmationModalReference, SkinConfirmationModal::Build);
     add(content.notEnoughKeysModalReference, NotEnoughKeysModal::Build);
     add(content.rewardConfirmModalReference, RewardConfirmModal::Build);
     add(content.royalWormModalReference, RoyalWormModal::Build);

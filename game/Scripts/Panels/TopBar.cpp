@@ -20,6 +20,7 @@
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Modals/SettingsModal.h"
+#include "game/Scripts/Scenes/ShopScene.h"
 
 #include <fmt/format.h>
 
@@ -165,20 +166,20 @@ void TopBar::Fade(bool visible, bool disable) {
 void TopBar::OpenShop(int section) {
     ZelmoraManager* hub = Hub();
     if (hub && hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
-    requestedShopSection = section;
+    ShopScene::SelectedSection = section;
     const Engine::Scene* active = Engine::SceneManager::GetActiveScene();
     if (active && active->buildIndex == static_cast<int>(SceneType::ZE_Shop)) {
-        ShopSectionRequested.Invoke(section);
+        if (ShopScene::SectionRequested.HandlerCount() > 0) ShopScene::SectionRequested.Invoke(section);
         return;
     }
     if (hub && hub->Scene) hub->Scene->LoadScene(SceneType::ZE_Shop);
 }
 
-void TopBar::BuyMoreCoins() { OpenShop(kCoinsSection); }
-void TopBar::BuyMoreGems() { OpenShop(kGemsSection); }
+void TopBar::BuyMoreCoins() { OpenShop(static_cast<int>(ShopSectionType::Coins)); }
+void TopBar::BuyMoreGems() { OpenShop(static_cast<int>(ShopSectionType::Gems)); }
 
 void TopBar::BuyMoreKeys() {
-    OpenShop(kOffersSection);
+    OpenShop(static_cast<int>(ShopSectionType::Offers));
     SetActive(true);
     Fade(true, false);
 }

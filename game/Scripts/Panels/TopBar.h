@@ -29,17 +29,10 @@ public:
     static constexpr float kKeyFadeSeconds = 0.2f;
     // How long the wallet's counting animation runs.
     static constexpr float kCountSeconds = 0.45f;
-    // The shop's sections the buy-more buttons ask for.
-    static constexpr int kOffersSection = 0;
-    static constexpr int kCoinsSection = 2;
-    static constexpr int kGemsSection = 3;
 
     // Raised by the wallet after every coin and gem change.
     static inline Engine::Event<> ZelmorasBasicChanged;
     static inline Engine::Event<> ZelmorasPremiumChanged;
-    // SEAM: the shop screen's wanted section and its request event, until the shop lands.
-    static inline int requestedShopSection = kOffersSection;
-    static inline Engine::Event<int> ShopSectionRequested;
 
     Engine::CanvasGroup* canvasGroup = nullptr;
     Engine::UIText* zelmorasBasicValue = nullptr;

@@ -18,6 +18,7 @@
 #include "game/Scripts/Managers/MenuScene.h"
 #include "game/Scripts/Scenes/PlaceholderScene.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
+#include "game/Scripts/Scenes/ShopScene.h"
 
 namespace Zelmora::Game {
 
@@ -47,7 +48,9 @@ void GameScenes::RegisterScenes() {
     Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Menu), static_cast<int>(SceneType::ZE_Menu),
                                         MenuScene::Build);
     MatchScene::Register();
-    for (SceneType type : {SceneType::ZE_Skins, SceneType::ZE_Rank, SceneType::ZE_Shop, SceneType::ZE_Mission,
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Shop), static_cast<int>(SceneType::ZE_Shop),
+                                        ShopScene::Build);
+    for (SceneType type : {SceneType::ZE_Skins, SceneType::ZE_Rank, SceneType::ZE_Mission,
                            SceneType::ZE_Customize})
         Engine::SceneManager::RegisterScene(ToString(type), static_cast<int>(type),
                                             [type](Engine::Scene& scene) { PlaceholderScene::Build(scene, type); });

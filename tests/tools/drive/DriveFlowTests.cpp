@@ -46,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                            FlowCase{"ShopAndBack", {"shop-and-back"}},
                                            FlowCase{"CoreLoopThenSecondStart", {"core-loop", "core-loop-again"}},
                                            FlowCase{"GemsHuntWithoutKey", {"gems-hunt-without-key"}},
-                                           FlowCase{"GemsHuntWithOneKey", {"gems-hunt-with-key"}}),
+                                           FlowCase{"GemsHuntWithOneKey", {"gems-hunt-with-key"}},
+                                           FlowCase{"BuyAKeyThenGemsHunt", {"buy-key-then-gems-hunt"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {

@@ -1,0 +1,33 @@
+#include "game/Scripts/Buttons/BuyButton.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
+#include "framework/Scripts/Modals/WindowLook.h"
+
+#include <string>
+
+namespace Zelmora::Game {
+
+void BuyButton::SetPrice(std::string_view price) {
+    if (priceText) priceText->SetText("<b>" + std::string(price) + "</b>");
+}
+
+void BuyButton::SetColor(Engine::Color colour) {
+    if (priceText) priceText->color = colour;
+}
+
+void BuyButton::SetPressable(bool pressable, Engine::Color tint) {
+    if (button) button->interactable = pressable;
+    if (buttonImage) buttonImage->color = tint;
+}
+
+void BuyButton::Wire(Engine::Button& target) {
+    button = &target;
+    buttonImage = dynamic_cast<Engine::UIImage*>(target.targetGraphic());
+    priceText = WindowLook::Caption(target);
+    target.Listen(target.onClick, [this] { Purchase(); });
+}
+
+}  // namespace Zelmora::Game

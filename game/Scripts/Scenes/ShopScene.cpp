@@ -1,0 +1,130 @@
+#include "game/Scripts/Scenes/ShopScene.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/task/TaskScheduler.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RecycledListCell.h"
+#include "engine/ui/RectTransform.h"
+#include "framework/Scripts/LocalizationManager.h"
+#include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/CanvasScalerAdjuster.h"
+#include "game/Scripts/Cells/BoosterSectionCell.h"
+#include "game/Scripts/Cells/CoinSectionCell.h"
+#include "game/Scripts/Cells/GemSectionCell.h"
+#include "game/Scripts/Cells/OfferSectionCell.h"
+#include "game/Scripts/Cells/ZelmoraCellView.h"
+#include "game/Scripts/Scenes/ScreenLook.h"
+#include "game/Scripts/Scenes/ShopLook.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace Zelmora::Game {
+
+namespace {
+constexpr const char* kSectionNames[kShopSectionCount] = {"Offers", "Boosters", "Coins", "Gems"};
+constexpr float kTabWidth = 300.0f;
+constexpr float kTabGap = 22.0f;
+}  // namespace
+
+std::string ShopScene::NavigationButtonName(ShopSectionType section) {
+    return std::string(kSectionNames[static_cast<int>(section)]) + "Button";
+}
+
+void ShopScene::Build(Engine::Scene&) {
+    Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
+    canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
+    Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Shop"));
+    auto* shop = canvas->gameObject().AddComponent<ShopScene>();
+
+    Engine::RectTransform* row = Engine::RectTransform::Create("Navigation", &screen->transform());
+    row->Place({0.5f, 1.0f}, {200.0f, -ShopLook::kTopBarHeight - 85.0f}, {4.0f * kTabWidth + 3.0f * kTabGap, 110.0f});
+    for (int i = 0; i < kShopSectionCount; ++i) {
+        const auto section = static_cast<ShopSectionType>(i);
+        const float x = (static_cast<float>(i) - 1.5f) * (kTabWidth + kTabGap);
+        Engine::Button* tab = ShopLook::Tab(row->transform(), NavigationButtonName(section),
+                                            LocalizationManager::GetUIText(kSectionNames[i]), {x, 0.0f},
+                                            {kTabWidth, 100.0f});
+        tab->Listen(tab->onClick, [shop, i] { shop->NavigateToSection(i); });
+        shop->navigationButtons[static_cast<size_t>(i)] = tab->gameObject().GetComponent<Engine::RectTransform>();
+    }
+    shop->focusButton = ShopLook::Focus(row->transform(), {kTabWidth - 60.0f, 16.0f});
+
+    shop->scroller = Engine::RecycledList::Create("Sections", &screen->transform());
+    auto* listRect = shop->scroller->gameObject().GetComponent<Engine::RectTransform>();
+    listRect->Stretch({20.0f, 20.0f}, {20.0f, ShopLook::kTopBarHeight + 160.0f});
+
+    shop->sectionTemplates = {OfferSectionCell::Build, BoosterSectionCell::Build, CoinSectionCell::Build,
+                              GemSectionCell::Build};
+}
+
+void ShopScene::ZelmoraAwake() {
+    sectionRequested = SectionRequested.Subscribe([this](int section) { NavigateToSection(section); });
+}
+
+void ShopScene::ZelmoraStart() {
+    if (!scroller) return;
+    scroller->SetDataSource(this);
+    NavigateToSection(SelectedSection, false).Forget();
+    scrolled = scroller->onScrolled.Subscribe([this](Engine::RecycledList&, float position) { OnValueChanged(position); });
+}
+
+void ShopScene::ZelmoraDestroy() {
+    SelectedSection = 0;
+    scrolled = {};
+    sectionRequested = {};
+}
+
+void ShopScene::NavigateToSection(int sectionIndex) {
+    if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Audio)
+        hub->Audio->PlaySoundNavigation(SoundType::NavigationButton);
+    SelectedSection = sectionIndex;
+    ActivateSection(sectionIndex);
+}
+
+Engine::Task<> ShopScene::NavigateToSection(int sectionIndex, bool immediate) {
+    const std::weak_ptr<const bool> life = lifeToken();
+    if (!immediate) co_await Engine::DelayRealtime(kFirstJumpSeconds);
+    if (life.expired()) co_return;
+    SelectedSection = sectionIndex;
+    ActivateSection(sectionIndex);
+}
+
+void ShopScene::ActivateSection(int sectionIndex) {
+    sectionIndex = std::clamp(sectionIndex, 0, kShopSectionCount - 1);
+    SwitchFocus(sectionIndex);
+    if (!scroller) return;
+    jumping = true;
+    scroller->JumpToDataIndex(sectionIndex, 0.5f, 0.5f, false);
+    jumping = false;
+}
+
+void ShopScene::SwitchFocus(int sectionIndex) {
+    if (sectionIndex < 0 || sectionIndex >= kShopSectionCount || !focusButton) return;
+    if (Engine::RectTransform* tab = navigationButtons[static_cast<size_t>(sectionIndex)])
+        ShopLook::MoveFocus(*focusButton, *tab);
+}
+
+void ShopScene::OnValueChanged(float position) {
+    if (jumping || !scroller) return;
+    const int index = scroller->DataIndexAtPosition(position + scroller->viewSize() * 0.5f);
+    SelectedSection = index;
+    SwitchFocus(index);
+}
+
+int ShopScene::GetNumberOfCells(Engine::RecycledList&) { return static_cast<int>(sectionTemplates.size()); }
+
+float ShopScene::GetCellViewSize(Engine::RecycledList&, int) { return kSectionHeight; }
+
+Engine::RecycledListCell* ShopScene::GetCellView(Engine::RecycledList& list, int dataIndex, int) {
+    const auto& build = sectionTemplates[static_cast<size_t>(dataIndex)];
+    Engine::RecycledListCell* cell =
+        list.GetCellView("Section" + std::to_string(dataIndex), [&build](Engine::Transform* parent) { return build(parent); });
+    if (!cell) return nullptr;
+    cell->gameObject().name = "SectionCell " + std::to_string(dataIndex);
+    if (auto* view = dynamic_cast<ZelmoraCellView*>(cell)) view->SetIndex(dataIndex);
+    return cell;
+}
+
+}  // namespace Zelmora::Game
