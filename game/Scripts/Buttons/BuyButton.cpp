@@ -5,6 +5,7 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/Modals/WindowLook.h"
+#include "framework/Scripts/ZelmoraManager.h"
 
 #include <string>
 
@@ -18,9 +19,12 @@ void BuyButton::SetColor(Engine::Color colour) {
     if (priceText) priceText->color = colour;
 }
 
-void BuyButton::SetPressable(bool pressable, Engine::Color tint) {
-    if (button) button->interactable = pressable;
-    if (buttonImage) buttonImage->color = tint;
+std::string BuyButton::Present(bool inUse, std::string text, Engine::Color labelColour) {
+    const ZelmoraManager* hub = ZelmoraManager::Ref;
+    if (button) button->interactable = !inUse;
+    if (buttonImage && hub) buttonImage->color = inUse ? hub->gameConfig.disabledColor : hub->gameConfig.activeColor;
+    SetColor(labelColour);
+    return text;
 }
 
 void BuyButton::Wire(Engine::Button& target) {

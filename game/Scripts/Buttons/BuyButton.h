@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
 
+#include <string>
 #include <string_view>
 
 namespace Zelmora::Engine {
@@ -34,8 +35,10 @@ public:
     static T* Attach(Engine::Button& target);
 
 protected:
-    // Tints the button's face and makes it pressable or not.
-    void SetPressable(bool pressable, Engine::Color tint);
+    // Shows what the button now does: the item in use greys the button out (the catalogue's
+    // disabledColor) and takes no press; anything else is pressable (activeColor). The label
+    // takes the colour; answers the text.
+    std::string Present(bool inUse, std::string text, Engine::Color labelColour);
 
 private:
     void Wire(Engine::Button& target);

@@ -1,8 +1,21 @@
 #include "game/Scripts/Cells/ZelmoraCellView.h"
 
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RecycledList.h"
+
 #include "engine/tween/Ease.h"
 
 namespace Zelmora::Game {
+
+ZelmoraCellView* ZelmoraCellView::ForRow(Engine::RecycledList& list, const std::string& identifier, const std::string& name,
+                                         const std::function<Engine::RecycledListCell*(Engine::Transform*)>& build,
+                                         int dataIndex) {
+    auto* cell = dynamic_cast<ZelmoraCellView*>(list.GetCellView(identifier, build));
+    if (!cell) return nullptr;
+    cell->gameObject().name = name + " " + std::to_string(dataIndex);
+    cell->SetIndex(dataIndex);
+    return cell;
+}
 
 void ZelmoraCellView::RefreshCellView() {
     Engine::RecycledListCell::RefreshCellView();

@@ -7,6 +7,14 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/RecycledListCell.h"
 
+#include <functional>
+#include <string>
+
+namespace Zelmora::Engine {
+class RecycledList;
+class Transform;
+}  // namespace Zelmora::Engine
+
 namespace Zelmora::Game {
 
 class ZelmoraCellView : public Engine::RecycledListCell {
@@ -18,6 +26,13 @@ public:
     int index = 0;
     // The hop's way up; the way down follows it.
     Engine::Tween jumpTween;
+
+    // The cell for a row of a list: a waiting one of this identifier (cells of one look share
+    // one) or a new one from build, named "<name> <dataIndex>" (the path flows tap) and told its
+    // index.
+    static ZelmoraCellView* ForRow(Engine::RecycledList& list, const std::string& identifier, const std::string& name,
+                                   const std::function<Engine::RecycledListCell*(Engine::Transform*)>& build,
+                                   int dataIndex);
 
     virtual void SetData() {}
     void RefreshCellView() override;

@@ -15,12 +15,14 @@
 #include "framework/Scripts/PlayButtonAnimator.h"
 #include "framework/Scripts/Utils/Screenshot.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/ModeSelectionPanel.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Panels/UserDataPanel.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
+#include "game/Scripts/Scenes/ShopLook.h"
 #include "game/Scripts/VersionLabel.h"
 
 namespace Zelmora::Game {
@@ -62,6 +64,16 @@ void MenuScene::Build(Engine::Scene&) {
                                                   WindowLook::ButtonStyle::Green, {0.0f, -305.0f}, {600.0f, 190.0f});
     play->gameObject().AddComponent<PlayButtonAnimator>();
     play->Listen(play->onClick, [controller] { controller->OpenModeSelection(); });
+
+    // The collection: worm skins, then foods and floors, then the shop, down the right side.
+    ShopLook::SceneTile(menu->transform(), "SkinsButton", LocalizationManager::GetUIText("Skins"),
+                        ArtNames::WormHead(Hub() ? Hub()->gameConfig : GameConfig{}, 1, ArtDetail::Screen),
+                        {780.0f, 150.0f}, SceneType::ZE_Skins);
+    ShopLook::SceneTile(menu->transform(), "CustomizeButton", LocalizationManager::GetUIText("Customize"),
+                        ArtNames::FoodPreview(Hub() ? Hub()->gameConfig : GameConfig{}, 1), {780.0f, -50.0f},
+                        SceneType::ZE_Customize);
+    ShopLook::SceneTile(menu->transform(), "ShopButton", LocalizationManager::GetUIText("Shop"), ArtNames::kGemsIcon,
+                        {780.0f, -250.0f}, SceneType::ZE_Shop);
 
     Engine::RectTransform* version = Engine::RectTransform::Create("VersionLabel", &menu->transform());
     version->Place({1.0f, 0.0f}, {-34.0f, 22.0f}, {520.0f, 48.0f}, {1.0f, 0.0f});

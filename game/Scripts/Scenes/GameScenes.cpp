@@ -15,7 +15,9 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
+#include "game/Scripts/Managers/CustomizeScene.h"
 #include "game/Scripts/Managers/MenuScene.h"
+#include "game/Scripts/Managers/SkinsScene.h"
 #include "game/Scripts/Scenes/PlaceholderScene.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopScene.h"
@@ -50,8 +52,11 @@ void GameScenes::RegisterScenes() {
     MatchScene::Register();
     Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Shop), static_cast<int>(SceneType::ZE_Shop),
                                         ShopScene::Build);
-    for (SceneType type : {SceneType::ZE_Skins, SceneType::ZE_Rank, SceneType::ZE_Mission,
-                           SceneType::ZE_Customize})
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Skins), static_cast<int>(SceneType::ZE_Skins),
+                                        SkinsScene::Build);
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Customize), static_cast<int>(SceneType::ZE_Customize),
+                                        CustomizeScene::Build);
+    for (SceneType type : {SceneType::ZE_Rank, SceneType::ZE_Mission})
         Engine::SceneManager::RegisterScene(ToString(type), static_cast<int>(type),
                                             [type](Engine::Scene& scene) { PlaceholderScene::Build(scene, type); });
 }

@@ -62,6 +62,16 @@ RectTransform* ShopLook::Frame(Engine::Transform& canvas, std::string_view title
     return screen;
 }
 
+Engine::Button* ShopLook::SceneTile(Engine::Transform& parent, std::string_view name, std::string_view caption,
+                                    std::string_view icon, glm::vec2 position, SceneType scene) {
+    Engine::Button* tile = WindowLook::MakeButton(parent, name, "", WindowLook::ButtonStyle::Purple, position, {210.0f, 180.0f});
+    Engine::Transform& t = tile->transform();
+    WindowLook::Picture(t, "Icon", {0.0f, 22.0f}, {110.0f, 110.0f})->SetSprite(icon);
+    WindowLook::Label(t, "Caption", "<b>" + std::string(caption) + "</b>", 34.0f, {0.0f, -56.0f}, {196.0f, 48.0f});
+    tile->gameObject().AddComponent<SceneButton>()->sceneToLoad = scene;
+    return tile;
+}
+
 RectTransform* ShopLook::Card(Engine::Transform& parent, std::string_view name, glm::vec2 position, glm::vec2 size,
                               Color face) {
     RectTransform* card = RectTransform::Create(name, &parent);

@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "framework/Scripts/Helper.h"
 #include "framework/Scripts/Modals/WindowLook.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <glm/vec2.hpp>
 
@@ -34,6 +35,10 @@ public:
     // "Screen", stretched over the canvas, with the backdrop behind it, the back button to the menu
     // ("Screen/BackButton") on the left of the header row and the title ribbon ("Screen/Title").
     static Engine::RectTransform* Frame(Engine::Transform& canvas, std::string_view title);
+
+    // A menu button that leads to a scene: a tile with an icon and a caption under it.
+    static Engine::Button* SceneTile(Engine::Transform& parent, std::string_view name, std::string_view caption,
+                                     std::string_view icon, glm::vec2 position, SceneType scene);
 
     // A card: dark outline, a face of the given colour with a lighter top, centred at position.
     static Engine::RectTransform* Card(Engine::Transform& parent, std::string_view name, glm::vec2 position,

@@ -118,13 +118,9 @@ int ShopScene::GetNumberOfCells(Engine::RecycledList&) { return static_cast<int>
 float ShopScene::GetCellViewSize(Engine::RecycledList&, int) { return kSectionHeight; }
 
 Engine::RecycledListCell* ShopScene::GetCellView(Engine::RecycledList& list, int dataIndex, int) {
-    const auto& build = sectionTemplates[static_cast<size_t>(dataIndex)];
-    Engine::RecycledListCell* cell =
-        list.GetCellView("Section" + std::to_string(dataIndex), [&build](Engine::Transform* parent) { return build(parent); });
-    if (!cell) return nullptr;
-    cell->gameObject().name = "SectionCell " + std::to_string(dataIndex);
-    if (auto* view = dynamic_cast<ZelmoraCellView*>(cell)) view->SetIndex(dataIndex);
-    return cell;
+    // Each section is its own template, so each has its own identifier.
+    return ZelmoraCellView::ForRow(list, "Section" + std::to_string(dataIndex), "SectionCell",
+                                   sectionTemplates[static_cast<size_t>(dataIndex)], dataIndex);
 }
 
 }  // namespace Zelmora::Game

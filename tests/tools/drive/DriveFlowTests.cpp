@@ -47,7 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                            FlowCase{"CoreLoopThenSecondStart", {"core-loop", "core-loop-again"}},
                                            FlowCase{"GemsHuntWithoutKey", {"gems-hunt-without-key"}},
                                            FlowCase{"GemsHuntWithOneKey", {"gems-hunt-with-key"}},
-                                           FlowCase{"BuyAKeyThenGemsHunt", {"buy-key-then-gems-hunt"}}),
+                                           FlowCase{"BuyAKeyThenGemsHunt", {"buy-key-then-gems-hunt"}},
+                                           FlowCase{"FreeCoinsAndAGemPack", {"shop-free-coins-and-gem-pack"}},
+                                           FlowCase{"BuyAndSelectASkinThenRestart", {"skins-buy-and-select", "skins-selection-kept"}},
+                                           FlowCase{"BuyAFoodAndAFloor", {"customize-buy-food-and-floor"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {

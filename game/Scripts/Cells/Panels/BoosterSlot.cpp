@@ -49,14 +49,9 @@ BoosterSlot* BoosterSlot::Build(Engine::Transform& parent, int slotIndex, Booste
     return slot;
 }
 
-void BoosterSlot::Start() {
-    if (isMonetized) {
-        Listen(MonetizationManager::RewardVideoCompleted, [this](PlacementType p) { OnAdCompleted(p); });
-        Listen(NetworkManager::DailyTimerUpdated, [this](TimeSpan t) { UpdateDailyTimer(t); });
-    } else {
-        Listen(TopBar::ZelmorasPremiumChanged, [this] { OnPremiumChanged(); });
-        Listen(StockChanged, [this] { OnPremiumChanged(); });
-    }
+void BoosterSlot::SubscribePaid() {
+    Listen(TopBar::ZelmorasPremiumChanged, [this] { OnPremiumChanged(); });
+    Listen(StockChanged, [this] { OnPremiumChanged(); });
 }
 
 std::string BoosterSlot::PictureName() const {
@@ -64,16 +59,11 @@ std::string BoosterSlot::PictureName() const {
                                                   : ArtNames::BoosterIcon(boosterSlotType);
 }
 
-void BoosterSlot::ShowCountdown(bool countdown) {
-    ShopLook::Show(timerLabelGroup, countdown);
-    ShopLook::Show(buyButtonGroup, !countdown);
-}
-
 void BoosterSlot::SetData(int slotIndex) {
     ZelmoraManager* hub = Hub();
     if (!hub || !hub->Data) return;
     if (isMonetized) {
-        if (hub->Network) UpdateDailyTimer(hub->Network->GetDailyTimeLeft());
+        RefreshDailyTimer();
         ShowCountdown(ShopRules(*hub->Data, hub->gameConfig).FreeClaimTaken(ShopSectionType::Boosters));
     }
     index = slotIndex;
@@ -94,10 +84,6 @@ void BoosterSlot::SetData(int slotIndex) {
 
 void BoosterSlot::OnPremiumChanged() {
     if (index != -1) SetData(index);
-}
-
-void BoosterSlot::UpdateDailyTimer(TimeSpan timeLeft) {
-    if (timerText) timerText->SetText(ShopLook::ResetCountdown(timeLeft));
 }
 
 void BoosterSlot::Purchase() {

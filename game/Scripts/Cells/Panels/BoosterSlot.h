@@ -5,8 +5,7 @@
 #pragma once
 
 #include "engine/core/Event.h"
-#include "engine/scene/Component.h"
-#include "framework/Scripts/Helper.h"
+#include "game/Scripts/Cells/Panels/DailyClaimSlot.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
 #include <string>
@@ -20,14 +19,11 @@ class UIText;
 
 namespace Zelmora::Game {
 
-class BoosterSlot : public Engine::Component {
+class BoosterSlot : public DailyClaimSlot {
 public:
     Engine::UIText* priceValue = nullptr;
     Engine::UIText* ownedText = nullptr;
-    Engine::UIText* timerText = nullptr;
     Engine::UIImage* boosterImage = nullptr;
-    Engine::CanvasGroup* buyButtonGroup = nullptr;
-    Engine::CanvasGroup* timerLabelGroup = nullptr;
     // Raised when the free claim gave a booster, so the slot selling it shows the new stock.
     static inline Engine::Event<> StockChanged;
 
@@ -35,25 +31,22 @@ public:
     int generatedBooster = 0;
     int price = -1;
     bool isFree = false;
-    bool isMonetized = false;
     int index = -1;
 
     // The slot's card under parent ("BoosterSlot <i>"), selling this kind.
     static BoosterSlot* Build(Engine::Transform& parent, int slotIndex, BoosterType type, float x);
 
-    // Subscribes once its kind is set (slots are built, then told what they sell).
-    void Start() override;
-
     void SetData(int slotIndex);
-    void UpdateDailyTimer(TimeSpan timeLeft);
-    void OnAdCompleted(PlacementType placement);
+    void OnAdCompleted(PlacementType placement) override;
     void Purchase();
     void HandleMonetization();
     void HandlePurchase();
     void OnPremiumChanged();
 
+protected:
+    void SubscribePaid() override;
+
 private:
-    void ShowCountdown(bool countdown);
     std::string PictureName() const;
 };
 

@@ -43,18 +43,8 @@ CoinPackSlot* CoinPackSlot::Build(Engine::Transform& parent, int slotIndex, bool
     return slot;
 }
 
-void CoinPackSlot::Start() {
-    if (isMonetized) {
-        Listen(MonetizationManager::RewardVideoCompleted, [this](PlacementType p) { OnAdCompleted(p); });
-        Listen(NetworkManager::DailyTimerUpdated, [this](TimeSpan t) { UpdateDailyTimer(t); });
-    } else {
-        Listen(TopBar::ZelmorasPremiumChanged, [this] { OnPremiumChanged(); });
-    }
-}
-
-void CoinPackSlot::ShowCountdown(bool countdown) {
-    ShopLook::Show(timerLabelGroup, countdown);
-    ShopLook::Show(buyButtonGroup, !countdown);
+void CoinPackSlot::SubscribePaid() {
+    Listen(TopBar::ZelmorasPremiumChanged, [this] { OnPremiumChanged(); });
 }
 
 void CoinPackSlot::SetData(int slotIndex) {
@@ -62,7 +52,7 @@ void CoinPackSlot::SetData(int slotIndex) {
     if (!hub || !hub->Data || slotIndex < 0 || slotIndex >= static_cast<int>(hub->gameConfig.coinPacks.size())) return;
     index = slotIndex;
     if (isMonetized) {
-        if (hub->Network) UpdateDailyTimer(hub->Network->GetDailyTimeLeft());
+        RefreshDailyTimer();
         ShowCountdown(ShopRules(*hub->Data, hub->gameConfig).FreeClaimTaken(ShopSectionType::Coins));
     }
     config = hub->gameConfig.coinPacks[static_cast<size_t>(slotIndex)];
@@ -79,10 +69,6 @@ void CoinPackSlot::SetData(int slotIndex) {
 
 void CoinPackSlot::OnPremiumChanged() {
     if (index != -1) SetData(index);
-}
-
-void CoinPackSlot::UpdateDailyTimer(TimeSpan timeLeft) {
-    if (timerText) timerText->SetText(ShopLook::ResetCountdown(timeLeft));
 }
 
 void CoinPackSlot::Purchase() {

@@ -4,8 +4,7 @@
 // confirmation, their price labels following every gem change.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "framework/Scripts/Helper.h"
+#include "game/Scripts/Cells/Panels/DailyClaimSlot.h"
 #include "game/Scripts/Configs/CoinPackConfig.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
@@ -18,33 +17,25 @@ class UIText;
 
 namespace Zelmora::Game {
 
-class CoinPackSlot : public Engine::Component {
+class CoinPackSlot : public DailyClaimSlot {
 public:
     Engine::UIText* coinsValue = nullptr;
     Engine::UIText* priceValue = nullptr;
-    Engine::UIText* timerText = nullptr;
     Engine::UIImage* itemImage = nullptr;
-    Engine::CanvasGroup* buyButtonGroup = nullptr;
-    Engine::CanvasGroup* timerLabelGroup = nullptr;
     CoinPackConfig config;
-    bool isMonetized = false;
     int index = -1;
 
     static CoinPackSlot* Build(Engine::Transform& parent, int slotIndex, bool monetized, float x);
 
-    // Subscribes once its kind is set (slots are built, then told what they sell).
-    void Start() override;
-
     void SetData(int slotIndex);
-    void UpdateDailyTimer(TimeSpan timeLeft);
-    void OnAdCompleted(PlacementType placement);
+    void OnAdCompleted(PlacementType placement) override;
     void Purchase();
     void HandleMonetization();
     void HandlePurchase();
     void OnPremiumChanged();
 
-private:
-    void ShowCountdown(bool countdown);
+protected:
+    void SubscribePaid() override;
 };
 
 }  // namespace Zelmora::Game

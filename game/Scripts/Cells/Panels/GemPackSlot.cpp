@@ -40,23 +40,12 @@ GemPackSlot* GemPackSlot::Build(Engine::Transform& parent, int slotIndex, bool m
     return slot;
 }
 
-void GemPackSlot::Start() {
-    if (!isMonetized) return;
-    Listen(MonetizationManager::RewardVideoCompleted, [this](PlacementType p) { OnAdCompleted(p); });
-    Listen(NetworkManager::DailyTimerUpdated, [this](TimeSpan t) { UpdateDailyTimer(t); });
-}
-
-void GemPackSlot::ShowCountdown(bool countdown) {
-    ShopLook::Show(timerLabelGroup, countdown);
-    ShopLook::Show(buyButtonGroup, !countdown);
-}
-
 void GemPackSlot::SetData(int slotIndex) {
     ZelmoraManager* hub = Hub();
     if (!hub || !hub->Data || slotIndex < 0 || slotIndex >= static_cast<int>(hub->gameConfig.gemPacks.size())) return;
     index = slotIndex;
     if (isMonetized) {
-        if (hub->Network) UpdateDailyTimer(hub->Network->GetDailyTimeLeft());
+        RefreshDailyTimer();
         ShowCountdown(ShopRules(*hub->Data, hub->gameConfig).FreeClaimTaken(ShopSectionType::Gems));
     }
     config = hub->gameConfig.gemPacks[static_cast<size_t>(slotIndex)];
@@ -67,10 +56,6 @@ void GemPackSlot::SetData(int slotIndex) {
     else
         priceValue->SetText("<b>" + (hub->Monetization ? hub->Monetization->GetProductPrice(config.productType)
                                                        : std::string(kMissingPrice)) + "</b>");
-}
-
-void GemPackSlot::UpdateDailyTimer(TimeSpan timeLeft) {
-    if (timerText) timerText->SetText(ShopLook::ResetCountdown(timeLeft));
 }
 
 void GemPackSlot::Purchase() {

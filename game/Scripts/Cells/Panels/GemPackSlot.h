@@ -5,8 +5,7 @@
 // money must not wait for the next save.
 #pragma once
 
-#include "engine/scene/Component.h"
-#include "framework/Scripts/Helper.h"
+#include "game/Scripts/Cells/Panels/DailyClaimSlot.h"
 #include "game/Scripts/Configs/GemPackConfig.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
@@ -18,34 +17,23 @@ class UIText;
 
 namespace Zelmora::Game {
 
-class GemPackSlot : public Engine::Component {
+class GemPackSlot : public DailyClaimSlot {
 public:
     // The price text of a product the store does not list.
     static constexpr const char* kMissingPrice = "ERROR";
 
     Engine::UIText* gemsValue = nullptr;
     Engine::UIText* priceValue = nullptr;
-    Engine::UIText* timerText = nullptr;
-    Engine::CanvasGroup* buyButtonGroup = nullptr;
-    Engine::CanvasGroup* timerLabelGroup = nullptr;
     GemPackConfig config;
-    bool isMonetized = false;
     int index = -1;
 
     static GemPackSlot* Build(Engine::Transform& parent, int slotIndex, bool monetized, float x);
 
-    // Subscribes once its kind is set (slots are built, then told what they sell).
-    void Start() override;
-
     void SetData(int slotIndex);
-    void UpdateDailyTimer(TimeSpan timeLeft);
-    void OnAdCompleted(PlacementType placement);
+    void OnAdCompleted(PlacementType placement) override;
     void Purchase();
     void HandleMonetization();
     void HandlePurchase();
-
-private:
-    void ShowCountdown(bool countdown);
 };
 
 }  // namespace Zelmora::Game
