@@ -2,8 +2,7 @@
 
 #include "framework/Scripts/DataManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
-
-#include <algorithm>
+#include "game/Scripts/Rules/Collection.h"
 
 namespace Zelmora::Game {
 
@@ -20,9 +19,7 @@ bool OfferRules::IsSellableWorm(int index) const {
 std::optional<int> OfferRules::DiscountWorm() const {
     const int index = data.wormDiscountIndex;
     if (!IsSellableWorm(index)) return std::nullopt;
-    const std::string& id = config.allWorms[static_cast<size_t>(index)].pseudoID;
-    if (std::find(data.unlockedWorms.begin(), data.unlockedWorms.end(), id) != data.unlockedWorms.end())
-        return std::nullopt;
+    if (Collection(data, config).IsWormUnlocked(config.allWorms[static_cast<size_t>(index)].pseudoID)) return std::nullopt;
     if (WormsSoldOut()) return std::nullopt;
     return index;
 }
@@ -34,11 +31,9 @@ int OfferRules::DiscountWormPrice() const {
 
 bool OfferRules::NeedsNewDiscount() const { return !IsSellableWorm(data.wormDiscountIndex); }
 
-bool OfferRules::WormsSoldOut() const {
-    return data.unlockedWorms.size() + config.specialWorms.size() >= config.allWorms.size();
-}
+bool OfferRules::WormsSoldOut() const { return Collection(data, config).WormsSoldOut(); }
 
-bool OfferRules::IsFoodSoldOut() const { return data.unlockedFood.size() >= config.allFoods.size(); }
+bool OfferRules::IsFoodSoldOut() const { return Collection(data, config).IsFoodSoldOut(); }
 
 bool OfferRules::FreeWormFinished() const { return data.randomWormAds >= kRandomWormAds; }
 

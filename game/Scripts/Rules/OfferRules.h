@@ -20,7 +20,7 @@ public:
     // The free worm comes with this ad of the day; the count shown beside it is the catalogue's.
     static constexpr int kRandomWormAds = 5;
 
-    OfferRules(const DataManager& data, const GameConfig& config) : data(data), config(config) {}
+    OfferRules(DataManager& data, const GameConfig& config) : data(data), config(config) {}
 
     // price × (1 − discountAvailable / 100) in single precision, cut towards zero.
     static int DiscountPrice(const WormConfig& worm);
@@ -45,7 +45,7 @@ public:
     bool DiscountSoldOut() const;
 
 private:
-    const DataManager& data;
+    DataManager& data;
     const GameConfig& config;
 };
 

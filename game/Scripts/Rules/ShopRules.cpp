@@ -2,16 +2,9 @@
 
 #include "framework/Scripts/DataManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
-
-#include <algorithm>
+#include "game/Scripts/Rules/Collection.h"
 
 namespace Zelmora::Game {
-
-namespace {
-bool Owns(const std::vector<std::string>& owned, const std::string& id) {
-    return std::find(owned.begin(), owned.end(), id) != owned.end();
-}
-}  // namespace
 
 bool ShopRules::CanPay(int price, CurrencyType currency) const {
     if (price < 0) return false;
@@ -49,7 +42,7 @@ CurrencyType ShopRules::WormCurrency(CurrencyType listed) {
 ShopRules::Check ShopRules::CheckWormPurchase(int index) const {
     if (index < 0 || index >= static_cast<int>(config.allWorms.size())) return Check::NotForSale;
     const WormConfig& worm = config.allWorms[static_cast<size_t>(index)];
-    if (Owns(data.unlockedWorms, worm.pseudoID)) return Check::Owned;
+    if (Collection(data, config).IsWormUnlocked(worm.pseudoID)) return Check::Owned;
     if (worm.rarity == RarityEnum::Special || worm.currency == CurrencyType::ADS) return Check::NotForSale;
     return CanPay(worm.price, WormCurrency(worm.currency)) ? Check::Ok : Check::NotEnough;
 }
@@ -57,14 +50,14 @@ ShopRules::Check ShopRules::CheckWormPurchase(int index) const {
 ShopRules::Check ShopRules::CheckFoodPurchase(int index) const {
     if (index < 0 || index >= static_cast<int>(config.allFoods.size())) return Check::NotForSale;
     const FoodConfig& food = config.allFoods[static_cast<size_t>(index)];
-    if (Owns(data.unlockedFood, food.pseudoID)) return Check::Owned;
+    if (Collection(data, config).IsFoodUnlocked(food.pseudoID)) return Check::Owned;
     return CanPay(food.price, CurrencyType::COINS) ? Check::Ok : Check::NotEnough;
 }
 
 ShopRules::Check ShopRules::CheckBackgroundPurchase(int index) const {
     if (index < 0 || index >= static_cast<int>(config.allBackgrounds.size())) return Check::NotForSale;
     const BackgroundConfig& background = config.allBackgrounds[static_cast<size_t>(index)];
-    if (Owns(data.unlockedBackgrounds, background.pseudoID)) return Check::Owned;
+    if (Collection(data, config).IsBackgroundUnlocked(background.pseudoID)) return Check::Owned;
     return CanPay(background.price, CurrencyType::COINS) ? Check::Ok : Check::NotEnough;
 }
 

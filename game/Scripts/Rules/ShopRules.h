@@ -18,7 +18,7 @@ public:
     // What stands in the way of a purchase.
     enum class Check { Ok, NotEnough, Owned, NotForSale };
 
-    ShopRules(const DataManager& data, const GameConfig& config) : data(data), config(config) {}
+    ShopRules(DataManager& data, const GameConfig& config) : data(data), config(config) {}
 
     // Whether the balance of the currency covers a price; an advertisement costs nothing, a
     // negative price is no price.
@@ -40,7 +40,7 @@ public:
     static CurrencyType WormCurrency(CurrencyType listed);
 
 private:
-    const DataManager& data;
+    DataManager& data;
     const GameConfig& config;
 };
 
