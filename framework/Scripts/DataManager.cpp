@@ -22,56 +22,36 @@ using Engine::Log;
 
 namespace {
 
-// Every field the live profile and the record share under one name, visited in pairs, so loading
-// and saving cannot drift apart. removeAds, the lists and the main reward differ in type and are
-// handled by the Assign overloads.
+// Every field the live profile and the record share under one name (the list of
+// ProfileFields.def), visited in pairs, so loading and saving cannot drift apart. Where the two
+// types differ (removeAds, the texts and lists the text may hold as null, the main reward) the
+// Load and Save overloads convert.
 template <typename Live, typename Record, typename F>
 void ForEachMirrored(Live& d, Record& r, F&& f) {
-    f(d.zelmorasBasic, r.zelmorasBasic);
-    f(d.zelmorasPremium, r.zelmorasPremium);
-    f(d.removeAds, r.removeAds);
-    f(d.accountExperience, r.accountExperience);
-    f(d.profileKills, r.profileKills);
-    f(d.profileTotalGames, r.profileTotalGames);
-    f(d.profileBestScore, r.profileBestScore);
-    f(d.profileFoodCollected, r.profileFoodCollected);
-    f(d.profileTotalPlaytime, r.profileTotalPlaytime);
-    f(d.selectedBackground, r.selectedBackground);
-    f(d.unlockedWorms, r.unlockedWorms);
-    f(d.randomWormAds, r.randomWormAds);
-    f(d.freeBoosterAds, r.freeBoosterAds);
-    f(d.dailySpins, r.dailySpins);
-    f(d.lastDailyResetDateUtc, r.lastDailyResetDateUtc);
-    f(d.lastClaimedDay, r.lastClaimedDay);
-    f(d.accountLevel, r.accountLevel);
-    f(d.reportedKills, r.reportedKills);
-    f(d.reportedLevel, r.reportedLevel);
-    f(d.reportedFoodCollected, r.reportedFoodCollected);
-    f(d.unlockedFood, r.unlockedFood);
-    f(d.unlockedBackgrounds, r.unlockedBackgrounds);
-    f(d.selectedFood, r.selectedFood);
-    f(d.selectedWorm, r.selectedWorm);
-    f(d.randomFoodAds, r.randomFoodAds);
-    f(d.freeKeyAds, r.freeKeyAds);
-    f(d.wormDiscountIndex, r.wormDiscountIndex);
-    f(d.freeGemAds, r.freeGemAds);
-    f(d.freeCoinsAds, r.freeCoinsAds);
-    f(d.dailyMissions, r.dailyMissions);
-    f(d.dailyMissionProgress, r.dailyMissionProgress);
-    f(d.achievements, r.achievements);
-    f(d.dailyMainReward, r.dailyMainReward);
-    f(d.profileTop3, r.profileTop3);
-    f(d.profileTop10, r.profileTop10);
-    f(d.boostRewardAd, r.boostRewardAd);
-    f(d.completedAchievements, r.completedAchievements);
-    f(d.achievementsStatus, r.achievementsStatus);
-    f(d.victories, r.victories);
-    f(d.dayClaimed, r.dayClaimed);
-    f(d.dailyLoginWeek, r.dailyLoginWeek);
-    f(d.isNewWeek, r.isNewWeek);
-    f(d.currentDay, r.currentDay);
-    f(d.adsCooldownEndBinary, r.adsCooldownEndBinary);
-    f(d.keys, r.keys);
+#define PROFILE_FIELD(kind, name, ...) f(d.name, r.name);
+#define RECORD_FIELD(kind, name)
+#include "framework/Scripts/ProfileFields.def"
+#undef PROFILE_FIELD
+#undef RECORD_FIELD
+}
+
+// The new-player column of ProfileFields.def: a value is set, Kept and FromCatalogue leave the
+// field to InitializeBaseData.
+template <typename T, typename Value>
+void ResetForNewPlayer(T& field, const Value& value) { field = value; }
+template <typename T>
+void ResetForNewPlayer(T&, const ProfileField::KeptAsIs&) {}
+template <typename T>
+void ResetForNewPlayer(T&, const ProfileField::SetFromCatalogue&) {}
+
+void ResetListedFieldsForNewPlayer(DataManager& d) {
+    using ProfileField::FromCatalogue;
+    using ProfileField::Kept;
+#define PROFILE_FIELD(kind, name, savedDefault, beforeAnyProfile, newPlayer) ResetForNewPlayer(d.name, newPlayer);
+#define RECORD_FIELD(kind, name)
+#include "framework/Scripts/ProfileFields.def"
+#undef PROFILE_FIELD
+#undef RECORD_FIELD
 }
 
 // Record to live profile. An absent list or reward stays as the live profile holds it (emptied);
@@ -180,31 +160,22 @@ void DataManager::DrawWormDiscount() {
 
 void DataManager::InitializeBaseData() {
     DrawDailyMissions();
+    ResetListedFieldsForNewPlayer(*this);
+    // The fields the list leaves to the catalogue: the new profile owns the first worm, food and
+    // background, and starts every achievement (those of the three owned items at 1).
     const auto firstOf = [](const auto& list) {
         return list.empty() ? std::vector<std::string>{} : std::vector<std::string>{list.front().pseudoID};
     };
     unlockedWorms = catalogue ? firstOf(catalogue->allWorms) : std::vector<std::string>{};
     unlockedFood = catalogue ? firstOf(catalogue->allFoods) : std::vector<std::string>{};
     unlockedBackgrounds = catalogue ? firstOf(catalogue->allBackgrounds) : std::vector<std::string>{};
-    victories = profileTop3 = profileTop10 = dailyMissionProgress = completedAchievements = keys = 0;
     achievements.clear();
     if (catalogue)
         for (const auto& a : catalogue->allAchievements) {
-            // The new profile already owns one food, one background and one worm.
             const bool ownedAtStart =
                 a.id == AchievementType::Food_Stylist || a.id == AchievementType::Map_Skinner || a.id == AchievementType::Collector;
             achievements.push_back(AchievementSave{static_cast<int>(a.id), false, false, ownedAtStart ? 1 : 0});
         }
-    lastDailyResetDateUtc.clear();
-    removeAds = false;
-    freeCoinsAds = boostRewardAd = freeKeyAds = freeGemAds = currentDay = selectedWorm = selectedBackground = selectedFood = 0;
-    adsCooldownEndBinary = -1;
-    zelmorasBasic = 350;
-    zelmorasPremium = 25;
-    lastClaimedDay = -1;
-    accountLevel = 1;
-    accountExperience = dayClaimed = dailyLoginWeek = isNewWeek = randomWormAds = reportedLevel = profileKills = reportedKills = 0;
-    profileTotalGames = profileBestScore = profileFoodCollected = reportedFoodCollected = profileTotalPlaytime = 0;
     for (auto& b : boosters) b.ownedTotal = 0;
     DrawWormDiscount();
     dailyMainReward = FirstMainReward(catalogue);

@@ -92,52 +92,13 @@ public:
     void DrawMainReward();
     void DrawWormDiscount();
 
-    // Profile fields (same names and meanings as the save record).
-    int zelmorasBasic = 0;
-    int zelmorasPremium = 0;
-    bool removeAds = false;
-    int accountExperience = 0;
-    int profileKills = 0;
-    int profileTotalGames = 0;
-    int profileBestScore = 0;
-    int profileFoodCollected = 0;
-    int profileTotalPlaytime = 0;
-    int selectedBackground = 0;
-    std::vector<std::string> unlockedWorms;
-    int randomWormAds = 0;
-    int freeBoosterAds = 0;
-    int dailySpins = 0;
-    std::string lastDailyResetDateUtc;
-    int lastClaimedDay = -1;
-    int accountLevel = 0;
-    int reportedKills = 0;
-    int reportedLevel = 0;
-    int reportedFoodCollected = 0;
-    std::vector<std::string> unlockedFood;
-    std::vector<std::string> unlockedBackgrounds;
-    int selectedFood = 0;
-    int selectedWorm = 0;
-    int randomFoodAds = 0;
-    int freeKeyAds = 0;
-    int wormDiscountIndex = 5;
-    int freeGemAds = 0;
-    int freeCoinsAds = 0;
-    std::vector<MissionSave> dailyMissions;
-    int dailyMissionProgress = 0;
-    std::vector<AchievementSave> achievements;
-    DailyMainReward dailyMainReward;
-    int profileTop3 = 0;
-    int profileTop10 = 0;
-    int boostRewardAd = 0;
-    int completedAchievements = 0;
-    int achievementsStatus = 0;
-    int victories = 0;
-    int dayClaimed = 0;
-    int dailyLoginWeek = 0;
-    int isNewWeek = 0;
-    int currentDay = 0;
-    int64_t adsCooldownEndBinary = -1;
-    int keys = 0;
+    // Profile fields: every saved field of ProfileFields.def under its own name, with its value
+    // before any profile exists. A new saved field is one line there, not here.
+#define PROFILE_FIELD(kind, name, savedDefault, beforeAnyProfile, ...) ProfileField::kind::Live name = beforeAnyProfile;
+#define RECORD_FIELD(kind, name)
+#include "framework/Scripts/ProfileFields.def"
+#undef PROFILE_FIELD
+#undef RECORD_FIELD
     // In BoosterType order.
     std::array<Booster, GameData::kBoosterCount> boosters;
 

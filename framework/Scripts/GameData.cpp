@@ -44,97 +44,65 @@ void ReadBoosters(SaveFieldReader& reader, const char* key, std::vector<int>& ou
     }
 }
 
-// Every key of the text in its order, once, for the writer and the reader alike. The two unused
-// keys are constants: written as they are, never read.
+// Every key of the text in its order, once, for the writer and the reader alike: the list of
+// ProfileFields.def, each field with its kind.
 template <typename Record, typename Visitor>
 void ForEachField(Record& d, Visitor& v) {
-    v("zelmorasBasic", d.zelmorasBasic);
-    v("zelmorasPremium", d.zelmorasPremium);
-    v("removeAds", d.removeAds);
-    v("accountExperience", d.accountExperience);
-    v.Constant("bestScore", Json(0));
-    v("profileKills", d.profileKills);
-    v("profileTotalGames", d.profileTotalGames);
-    v("profileBestScore", d.profileBestScore);
-    v("profileFoodCollected", d.profileFoodCollected);
-    v("profileTotalPlaytime", d.profileTotalPlaytime);
-    v("boostersValues", d.boostersValues);
-    v.Constant("uiNotification", Json(nullptr));
-    v("selectedBackground", d.selectedBackground);
-    v("unlockedWorms", d.unlockedWorms);
-    v("randomWormAds", d.randomWormAds);
-    v("freeBoosterAds", d.freeBoosterAds);
-    v("dailySpins", d.dailySpins);
-    v("lastDailyResetDateUtc", d.lastDailyResetDateUtc);
-    v("lastClaimedDay", d.lastClaimedDay);
-    v("accountLevel", d.accountLevel);
-    v("reportedKills", d.reportedKills);
-    v("reportedLevel", d.reportedLevel);
-    v("reportedFoodCollected", d.reportedFoodCollected);
-    v("unlockedFood", d.unlockedFood);
-    v("unlockedBackgrounds", d.unlockedBackgrounds);
-    v("selectedFood", d.selectedFood);
-    v("selectedWorm", d.selectedWorm);
-    v("randomFoodAds", d.randomFoodAds);
-    v("freeKeyAds", d.freeKeyAds);
-    v("wormDiscountIndex", d.wormDiscountIndex);
-    v("freeGemAds", d.freeGemAds);
-    v("freeCoinsAds", d.freeCoinsAds);
-    v("dailyMissions", d.dailyMissions);
-    v("dailyMissionProgress", d.dailyMissionProgress);
-    v("achievements", d.achievements);
-    v("dailyMainReward", d.dailyMainReward);
-    v("profileTop3", d.profileTop3);
-    v("profileTop10", d.profileTop10);
-    v("boostRewardAd", d.boostRewardAd);
-    v("completedAchievements", d.completedAchievements);
-    v("achievementsStatus", d.achievementsStatus);
-    v("victories", d.victories);
-    v("dayClaimed", d.dayClaimed);
-    v("dailyLoginWeek", d.dailyLoginWeek);
-    v("isNewWeek", d.isNewWeek);
-    v("currentDay", d.currentDay);
-    v("adsCooldownEndBinary", d.adsCooldownEndBinary);
-    v("keys", d.keys);
+#define PROFILE_FIELD(kind, name, ...) v(ProfileField::kind{}, #name, d.name);
+#define RECORD_FIELD(kind, name) v(ProfileField::kind{}, #name, d.name);
+#include "framework/Scripts/ProfileFields.def"
+#undef PROFILE_FIELD
+#undef RECORD_FIELD
 }
 
+// Most kinds are written by their record type; the two unused keys are constants, written as they
+// are whatever the record holds.
 struct Writer {
     Json j;
-    void Constant(const char* key, Json value) { j[key] = std::move(value); }
-    void operator()(const char* key, int value) { j[key] = value; }
-    void operator()(const char* key, int64_t value) { j[key] = value; }
-    void operator()(const char* key, const std::vector<int>& value) { j[key] = value; }
-    void operator()(const char* key, const std::optional<std::string>& text) { j[key] = text ? Json(*text) : Json(nullptr); }
-    void operator()(const char* key, const std::optional<std::vector<std::string>>& list) {
+    template <typename Kind, typename Value>
+    void operator()(Kind, const char* key, const Value& value) { Put(key, value); }
+    void operator()(ProfileField::AlwaysZero, const char* key, int) { j[key] = 0; }
+    void operator()(ProfileField::AlwaysNull, const char* key, const std::optional<std::string>&) { j[key] = nullptr; }
+
+    void Put(const char* key, int value) { j[key] = value; }
+    void Put(const char* key, int64_t value) { j[key] = value; }
+    void Put(const char* key, const std::vector<int>& value) { j[key] = value; }
+    void Put(const char* key, const std::optional<std::string>& text) { j[key] = text ? Json(*text) : Json(nullptr); }
+    void Put(const char* key, const std::optional<std::vector<std::string>>& list) {
         j[key] = list ? Json(*list) : Json(nullptr);
     }
-    void operator()(const char* key, const std::optional<DailyMainReward>& reward) {
+    void Put(const char* key, const std::optional<DailyMainReward>& reward) {
         j[key] = reward ? reward->ToJson() : Json(nullptr);
     }
     template <typename Record>
-    void operator()(const char* key, const std::vector<Record>& records) {
+    void Put(const char* key, const std::vector<Record>& records) {
         Json array = Json::array();
         for (const auto& r : records) array.push_back(r.ToJson());
         j[key] = std::move(array);
     }
 };
 
+// Each kind is read by its record type; the two unused keys are never read.
 struct Reader {
     SaveFieldReader& r;
-    void Constant(const char*, const Json&) {}
-    void operator()(const char* key, int& value) { r.Int(key, value); }
-    void operator()(const char* key, int64_t& value) { r.Long(key, value); }
-    void operator()(const char* key, std::vector<int>& value) { ReadBoosters(r, key, value); }
-    void operator()(const char* key, std::optional<std::string>& text) { r.Text(key, text); }
-    void operator()(const char* key, std::optional<std::vector<std::string>>& list) { r.TextList(key, list); }
-    void operator()(const char* key, std::optional<DailyMainReward>& reward) {
+    template <typename Kind, typename Value>
+    void operator()(Kind, const char* key, Value& value) { Take(key, value); }
+    void operator()(ProfileField::AlwaysZero, const char*, int&) {}
+    void operator()(ProfileField::AlwaysNull, const char*, std::optional<std::string>&) {}
+
+    void Take(const char* key, int& value) { r.Int(key, value); }
+    void Take(const char* key, int64_t& value) { r.Long(key, value); }
+    void Take(const char* key, std::vector<int>& value) { ReadBoosters(r, key, value); }
+    void Take(const char* key, std::optional<std::string>& text) { r.Text(key, text); }
+    void Take(const char* key, std::optional<std::vector<std::string>>& list) { r.TextList(key, list); }
+    void Take(const char* key, std::optional<DailyMainReward>& reward) {
         if (const Json* object = r.Object(key)) {
             SaveFieldReader rewardReader(*object, r.Problems(), r.PathOf(key));
             reward = DailyMainReward::FromJson(rewardReader);
         }
     }
     template <typename Record>
-    void operator()(const char* key, std::vector<Record>& records) { records = ReadRecords<Record>(r, key); }
+    void Take(const char* key, std::vector<Record>& records) { records = ReadRecords<Record>(r, key); }
 };
 
 }  // namespace
