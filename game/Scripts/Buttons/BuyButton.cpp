@@ -6,6 +6,7 @@
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 
 #include <string>
 

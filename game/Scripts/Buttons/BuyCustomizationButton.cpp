@@ -2,7 +2,9 @@
 
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Helper.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"

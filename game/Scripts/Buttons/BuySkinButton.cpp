@@ -2,10 +2,13 @@
 
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Helper.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Managers/SkinsScene.h"
 #include "game/Scripts/Modals/ClaimedWindow.h"
 #include "game/Scripts/Rules/ShopRules.h"

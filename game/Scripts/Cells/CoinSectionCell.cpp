@@ -5,6 +5,7 @@
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Cells/Panels/CoinPackSlot.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Rules/ShopRules.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 

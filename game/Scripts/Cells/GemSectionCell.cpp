@@ -5,6 +5,7 @@
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Cells/Panels/GemPackSlot.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 
 namespace Zelmora::Game {

@@ -12,6 +12,8 @@
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "engine/ui/UITweens.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/ZelmoraManager.h"

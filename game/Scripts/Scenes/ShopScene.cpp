@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RecycledListCell.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"

@@ -5,6 +5,8 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/NetworkManager.h"
