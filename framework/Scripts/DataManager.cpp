@@ -2,13 +2,11 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
-#include "engine/core/Random.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/NetworkManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
-#include "game/Scripts/Rules/Collection.h"
-#include "game/Scripts/Rules/DailyMissions.h"
+#include "game/Scripts/Rules/DailyDraws.h"
 
 #include <nlohmann/json.hpp>
 
@@ -80,13 +78,6 @@ struct Save {
 
 const char* const kBoosterNames[GameData::kBoosterCount] = {"Magnet", "Zoom", "Speed", "Score", "Radar"};
 
-// A new profile's main reward: coins and gems from the catalogue's ranges, maximum exclusive.
-DailyMainReward FirstMainReward(const GameConfig* catalogue) {
-    const GameConfig defaults;
-    const GameConfig& c = catalogue ? *catalogue : defaults;
-    return DailyMainReward{Engine::Random::Range(c.coinsMin, c.coinsMax), Engine::Random::Range(c.gemsMin, c.gemsMax), 1, false};
-}
-
 }  // namespace
 
 DataManager::DataManager() {
@@ -122,40 +113,17 @@ std::filesystem::path DataManager::CloudFolder(const std::filesystem::path& sett
     return Engine::Paths::PlayerDir() / path;
 }
 
-void DataManager::DrawDailyMissions() {
-    dailyMissions.clear();
-    for (const auto category : {MissionCategoryType::Gameplay, MissionCategoryType::Progression, MissionCategoryType::Monetization}) {
-        if (generateMission) {
-            generateMission(category);
-            continue;
-        }
-        if (!catalogue) {
-            Log::Warning("The catalogue has no daily missions of category {}", static_cast<int>(category));
-            continue;
-        }
-        if (auto mission = DailyMissions::DrawMission(*catalogue, category)) dailyMissions.push_back(*mission);
-    }
-}
+void DataManager::DrawDailyMissions() { DailyDraws(*this, Catalogue()).DrawDailyMissions(); }
 
-void DataManager::DrawMainReward() {
-    if (generateMainReward) {
-        generateMainReward();
-        return;
-    }
-    dailyMainReward = FirstMainReward(catalogue);
-}
+void DataManager::DrawMainReward() { DailyDraws(*this, Catalogue()).DrawMainReward(); }
 
-void DataManager::DrawWormDiscount() {
-    if (generateWormDiscount) {
-        generateWormDiscount();
-        return;
-    }
-    const int worm = catalogue ? Collection::RandomLockedWormSkin(*catalogue, unlockedWorms) : -1;
-    if (worm < 0) {
-        Log::Warning("Nie je čo odomknúť.");
-        return;
-    }
-    wormDiscountIndex = worm;
+void DataManager::DrawWormDiscount() { DailyDraws(*this, Catalogue()).DrawWormDiscount(); }
+
+const GameConfig& DataManager::Catalogue() const {
+    // Without a catalogue the draws find nothing to draw from and say so; a new profile's first
+    // reward takes the catalogue's default ranges.
+    static const GameConfig empty;
+    return catalogue ? *catalogue : empty;
 }
 
 void DataManager::InitializeBaseData() {
@@ -166,19 +134,19 @@ void DataManager::InitializeBaseData() {
     const auto firstOf = [](const auto& list) {
         return list.empty() ? std::vector<std::string>{} : std::vector<std::string>{list.front().pseudoID};
     };
-    unlockedWorms = catalogue ? firstOf(catalogue->allWorms) : std::vector<std::string>{};
-    unlockedFood = catalogue ? firstOf(catalogue->allFoods) : std::vector<std::string>{};
-    unlockedBackgrounds = catalogue ? firstOf(catalogue->allBackgrounds) : std::vector<std::string>{};
+    const GameConfig& c = Catalogue();
+    unlockedWorms = firstOf(c.allWorms);
+    unlockedFood = firstOf(c.allFoods);
+    unlockedBackgrounds = firstOf(c.allBackgrounds);
     achievements.clear();
-    if (catalogue)
-        for (const auto& a : catalogue->allAchievements) {
-            const bool ownedAtStart =
-                a.id == AchievementType::Food_Stylist || a.id == AchievementType::Map_Skinner || a.id == AchievementType::Collector;
-            achievements.push_back(AchievementSave{static_cast<int>(a.id), false, false, ownedAtStart ? 1 : 0});
-        }
+    for (const auto& a : c.allAchievements) {
+        const bool ownedAtStart =
+            a.id == AchievementType::Food_Stylist || a.id == AchievementType::Map_Skinner || a.id == AchievementType::Collector;
+        achievements.push_back(AchievementSave{static_cast<int>(a.id), false, false, ownedAtStart ? 1 : 0});
+    }
     for (auto& b : boosters) b.ownedTotal = 0;
     DrawWormDiscount();
-    dailyMainReward = FirstMainReward(catalogue);
+    DailyDraws(*this, Catalogue()).DrawFirstMainReward();
 }
 
 Engine::Task<bool> DataManager::Initialize() {
@@ -282,8 +250,7 @@ void DataManager::ResolveSaveConflict(const GameData&, const GameData& cloudData
 
 void DataManager::LoadGameData(GameData gameData) {
     if (gameServices) playerName = gameServices->GetPlayerName();
-    const GameConfig empty;
-    const GameConfig& c = catalogue ? *catalogue : empty;
+    const GameConfig& c = Catalogue();
     gameData.FitToCatalogue(static_cast<int>(c.allWorms.size()), static_cast<int>(c.allFoods.size()),
                             static_cast<int>(c.allBackgrounds.size()), static_cast<int>(c.dailyRewards.size()));
     const bool hadReward = gameData.dailyMainReward.has_value();

@@ -22,7 +22,6 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,12 +62,6 @@ public:
     // relative path is taken inside the player's folder. Empty when the settings name none.
     static std::filesystem::path CloudFolder(const std::filesystem::path& settingsFile);
 
-    // Draws that belong to the mission manager and the wallet; until those are wired the data
-    // manager draws from the catalogue itself, by the same rules.
-    std::function<void(MissionCategoryType)> generateMission;
-    std::function<void()> generateMainReward;
-    std::function<void()> generateWormDiscount;
-
     void InitializeBaseData();
     Engine::Task<bool> Initialize();
     Engine::Task<bool> ProcessSync();
@@ -87,7 +80,8 @@ public:
     bool HasLoggedInToday() const;
     bool ShouldShowLoginReward() const;
 
-    // The day's draws, each through its hook when wired. DrawDailyMissions empties the list first.
+    // The day's draws (DailyDraws, with this profile's catalogue). DrawDailyMissions empties the
+    // list first; DrawWormDiscount keeps the old index when no worm is left to give away.
     void DrawDailyMissions();
     void DrawMainReward();
     void DrawWormDiscount();
@@ -124,6 +118,8 @@ private:
     std::optional<GameData> ParseStored(const std::optional<std::string>& text, const char* backupKey);
     // Puts what the catalogue decides back in range after a load.
     void FitLoadedProfile();
+    // The catalogue, or an empty one (the game's default tuning values, no items) before it is set.
+    const GameConfig& Catalogue() const;
     Engine::Task<> SynchronizeWhenOnline();
     int64_t DeviceUnixSeconds() const;
 

@@ -149,9 +149,6 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     s.data.SetCatalogue(&gameConfig);
     s.data.SetNetwork(&s.network);
     s.data.SetGameServices(s.gameServices.get());
-    s.data.generateWormDiscount = [this] { GenerateWormDiscount(); };
-    s.data.generateMission = [this](MissionCategoryType category) { Mission->GenerateMission(category); };
-    s.data.generateMainReward = [this] { Mission->GenerateMainReward(); };
     s.listener = HubRuleListener::For(*this);
     s.level.SetProfile(&s.data);
     s.mission.SetHub(this);
