@@ -21,7 +21,6 @@
 #include "framework/Scripts/GdprModal.h"
 #include "framework/Scripts/Hub/HubRuleListener.h"
 #include "framework/Scripts/Hub/StartupSequence.h"
-#include "framework/Scripts/Hub/UINotificationService.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/MonetizationManager.h"
@@ -31,6 +30,7 @@
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Managers/SystemNotificationManager.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
 #include "game/Scripts/Modals/WindowRegistry.h"
@@ -40,6 +40,8 @@
 #include "game/Scripts/Rules/RuleListener.h"
 #include "game/Scripts/Rules/Wallet.h"
 #include "legacy/Scripts/LevelManager.h"
+
+#include <algorithm>
 
 namespace Zelmora::Game {
 
@@ -61,7 +63,7 @@ struct ZelmoraManager::Services {
     std::unique_ptr<MonetizationManager> monetization;
     LocalizationManager localization;
     MissionManager mission;
-    UINotificationService uiNotification;
+    UINotificationManager uiNotification;
     SceneController scene;
     std::unique_ptr<GameServicesManager> gameServices;
     std::unique_ptr<SystemNotificationManager> systemNotification;
@@ -165,6 +167,7 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
     Localization = &s.localization;
     Mission = &s.mission;
     UINotification = &s.uiNotification;
+    s.uiNotification.SetProfile(&s.data, &gameConfig);
     Scene = &s.scene;
     GameServices = s.gameServices.get();
     SystemNotification = s.systemNotification.get();
@@ -281,6 +284,14 @@ bool ZelmoraManager::IsFoodSoldOut() const { return Collection(*Data, gameConfig
 void ZelmoraManager::GenerateWormDiscount() { Collection(*Data, gameConfig).GenerateWormDiscount(); }
 
 void ZelmoraManager::SaveGame(bool synchronize) { Data->SaveGameData(synchronize); }
+
+void ZelmoraManager::SynchronizeNotifications(Engine::Sequence newSequence) {
+    ClearFinishedSequences();
+    const auto running = std::find_if(runningNotificationSequences.begin(), runningNotificationSequences.end(),
+                                      [](const Engine::Sequence& s) { return s.IsActive(); });
+    if (running != runningNotificationSequences.end()) newSequence.Goto(running->Elapsed());
+    runningNotificationSequences.push_back(std::move(newSequence));
+}
 
 void ZelmoraManager::ClearFinishedSequences() {
     std::erase_if(runningNotificationSequences, [](const Engine::Sequence& s) { return !s.IsActive(); });

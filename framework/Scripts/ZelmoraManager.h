@@ -1,17 +1,5 @@
 // The hub: the one object that lives for the whole run and holds the game's services. Every part
 // of the game reaches them through ZelmoraManager::Ref (the catalogue as gameConfig, the live
-// profile as Data, sound as Audio, scene loads as Scene...). It also owns the wallet: every coin,
-// gem, key and unlock goes through its operations, which keep the top bar's counters in step.
-//
-// In the game the hub sits on an object of the first scene (ZE_Preloader): its Awake claims Ref
-// (a second hub arriving with a reloaded first scene removes itself), its Start keeps it across
-// scene loads and begins the privacy check, and TryToConnect and Initialize take the player from
-// the loading bar to the menu. Tools and tests make a bare hub with Create and a catalogue.
-//
-// The attention badges are not built yet: their service is the stand-in below, which logs the
-// first call of each operation and does nothing.
-// The hub: the one object that lives for the whole run and holds the game's services. Every part
-// of the game reaches them through ZelmoraManager::Ref (the catalogue as gameConfig, the live
 // profile as Data, sound as Audio, scene loads as Scene...). The specified operations of the
 // wallet, the unlocks and the start-up are its methods; each forwards to the class that does the
 // work: the rules in game/Scripts/Rules (Wallet, Collection, Achievements) for the profile, with
@@ -60,7 +48,7 @@ class NetworkManager;
 class SceneController;
 class SystemNotificationManager;
 class TopBar;
-class UINotificationService;
+class UINotificationManager;
 struct FoodConfig;
 struct GameConfig;
 struct RuleListener;
@@ -99,7 +87,7 @@ public:
     GameServicesManager* GameServices = nullptr;
     SystemNotificationManager* SystemNotification = nullptr;
     SceneController* Scene = nullptr;
-    UINotificationService* UINotification = nullptr;
+    UINotificationManager* UINotification = nullptr;
     MissionManager* Mission = nullptr;
     // The currency bar; null in a bare hub (the wallet then changes the profile only).
     Engine::Handle<TopBar> topBar;
@@ -179,6 +167,8 @@ public:
     bool IsFoodSoldOut() const;
     void GenerateWormDiscount();
     void SaveGame(bool synchronize);
+    // Puts a badge's new jump in step with the badges already jumping, and keeps it.
+    static void SynchronizeNotifications(Engine::Sequence newSequence);
     static void ClearFinishedSequences();
 
     // The collection achievements (Collector, Food_Stylist, Map_Skinner) against the profile.

@@ -8,7 +8,6 @@
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/GameServicesManager.h"
-#include "framework/Scripts/Hub/UINotificationService.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/NetworkManager.h"
@@ -16,6 +15,7 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Managers/SystemNotificationManager.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Panels/TopBar.h"
 
 #include <string>

@@ -23,6 +23,8 @@
 //   icon/world/coin, icon/world/gem the pickups lying in the arena and their minimap markers
 //   icon/booster/<i>                `boosterIcons[i]`, i a BoosterType value
 //   icon/booster/random             the shop's free random booster: a mystery box
+//   icon/menu/missions, .../calendar, .../wheel   the menu's buttons to those screens
+//   icon/lock, icon/check, icon/exchange          locked, done, swap for another
 //   icon/leaderboard/<i>            `leaderboardIcons[i]`, i a LeaderboardType value
 //   icon/top3/<i>                   `top3Icons[i]`: the medal of rank i + 1
 //   icon/flag/<i>                   `flagsSprites[i]`, parallel to `supportedLanguages`
@@ -96,6 +98,13 @@ public:
     static constexpr const char* kWorldCoinIcon = "icon/world/coin";
     static constexpr const char* kWorldGemIcon = "icon/world/gem";
     static constexpr const char* kRandomBoosterIcon = "icon/booster/random";
+    // The menu's and the reward screens' pictograms.
+    static constexpr const char* kMissionsIcon = "icon/menu/missions";
+    static constexpr const char* kCalendarIcon = "icon/menu/calendar";
+    static constexpr const char* kWheelIcon = "icon/menu/wheel";
+    static constexpr const char* kLockIcon = "icon/lock";
+    static constexpr const char* kCheckIcon = "icon/check";
+    static constexpr const char* kExchangeIcon = "icon/exchange";
     // The picture of "<sprite=n>": n is a CurrencyType value.
     static std::string CurrencyIcon(int currency);
     static std::string CurrencyIcon(CurrencyType currency) { return CurrencyIcon(static_cast<int>(currency)); }

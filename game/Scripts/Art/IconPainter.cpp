@@ -5,6 +5,7 @@
 #include "game/Scripts/Art/ArtNames.h"
 
 #include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
 #include <algorithm>
 #include <cmath>
@@ -452,6 +453,112 @@ void IconPainter::PaintMysteryBox(Painter& p) {
     p.FillPolygon(ArtKit::Star(c + glm::vec2(0.72f, -0.86f) * r, 0.2f * r, 0.05f * r, 4), Color::White());
 }
 
+void IconPainter::PaintMissions(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.42f;
+    const Color board = Color::Hex(0x8D5A2B), rim = Color::Hex(0x3E2410), paper = Color::Hex(0xFFF8E1);
+    ArtKit::Shadow(p, c, r * 0.9f, glm::vec2(0, 0.1f) * r, 0.3f);
+    const glm::vec2 min = c + glm::vec2(-0.72f, -0.78f) * r, max = c + glm::vec2(0.72f, 0.95f) * r;
+    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.2f * r, rim);
+    p.FillRoundedRect(min, max, 0.16f * r, Vertical(c, r, board, 0.25f, 0.2f));
+    p.FillRoundedRect(c + glm::vec2(-0.56f, -0.6f) * r, c + glm::vec2(0.56f, 0.8f) * r, 0.08f * r, paper);
+    // The clip on top.
+    p.FillRoundedRect(c + glm::vec2(-0.32f, -0.98f) * r, c + glm::vec2(0.32f, -0.58f) * r, 0.1f * r, rim);
+    p.FillRoundedRect(c + glm::vec2(-0.26f, -0.92f) * r, c + glm::vec2(0.26f, -0.64f) * r, 0.08f * r, Color::Hex(0xB0BEC5));
+    const Color tick = Color::Hex(0x2E7D32), line = Color::Hex(0x90A4AE);
+    for (int row = 0; row < 3; ++row) {
+        const float y = -0.28f + 0.4f * static_cast<float>(row);
+        const Points mark = Place(c, r, {{-0.44f, y}, {-0.32f, y + 0.12f}, {-0.1f, y - 0.14f}});
+        p.StrokePolyline(mark, 0.1f * r, false, row < 2 ? tick : line);
+        p.FillRoundedRect(c + glm::vec2(0.02f, y - 0.05f) * r, c + glm::vec2(0.44f, y + 0.05f) * r, 0.04f * r, line);
+    }
+}
+
+void IconPainter::PaintCalendar(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.42f;
+    const Color rim = Color::Hex(0x7F1D1D), top = Color::Hex(0xE53935), page = Color::Hex(0xFFFFFF);
+    ArtKit::Shadow(p, c, r * 0.9f, glm::vec2(0, 0.1f) * r, 0.3f);
+    const glm::vec2 min = c + glm::vec2(-0.88f, -0.7f) * r, max = c + glm::vec2(0.88f, 0.9f) * r;
+    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.22f * r, rim);
+    p.FillRoundedRect(min, max, 0.18f * r, page);
+    p.FillRoundedRect(min, glm::vec2(max.x, c.y - 0.25f * r), 0.18f * r, Vertical(c + glm::vec2(0, -0.5f) * r, 0.3f * r, top));
+    p.FillRect(glm::vec2(min.x, c.y - 0.42f * r), glm::vec2(max.x, c.y - 0.25f * r), top);
+    for (int side : {-1, 1}) {
+        const glm::vec2 ring = c + glm::vec2(0.45f * side, -0.72f) * r;
+        p.FillRoundedRect(ring - glm::vec2(0.09f, 0.2f) * r, ring + glm::vec2(0.09f, 0.2f) * r, 0.08f * r, rim);
+        p.FillRoundedRect(ring - glm::vec2(0.05f, 0.16f) * r, ring + glm::vec2(0.05f, 0.16f) * r, 0.05f * r, Color::Hex(0xCFD8DC));
+    }
+    ArtKit::Label(p, "7", c + glm::vec2(0, 0.33f) * r, 0.78f * r, Color::Hex(0x263238), Color::Hex(0xFFFFFF));
+}
+
+void IconPainter::PaintWheel(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.44f;
+    const Color rim = Color::Hex(0x4A148C);
+    const Color sectors[] = {Color::Hex(0xFFB74D), Color::Hex(0xE57373), Color::Hex(0xBA68C8), Color::Hex(0xFFF176),
+                             Color::Hex(0x81C784), Color::Hex(0x4FC3F7), Color::Hex(0xFFD54F), Color::Hex(0xF06292)};
+    ArtKit::Shadow(p, c, r * 0.95f, glm::vec2(0, 0.1f) * r, 0.3f);
+    p.FillCircle(c, r, rim);
+    for (int i = 0; i < 8; ++i) {
+        Points slice = ArtKit::Arc(c, glm::vec2(r * 0.86f), 45.0f * static_cast<float>(i), 45.0f * static_cast<float>(i + 1), 8);
+        slice.insert(slice.begin(), c);
+        p.FillPolygon(slice, sectors[i]);
+    }
+    for (int i = 0; i < 8; ++i) {
+        const float a = glm::radians(45.0f * static_cast<float>(i) + 22.5f);
+        p.FillCircle(c + glm::vec2(std::cos(a), std::sin(a)) * r * 0.93f, r * 0.05f, Color::Hex(0xFFF59D));
+    }
+    p.FillCircle(c, r * 0.2f, rim);
+    p.FillCircle(c, r * 0.14f, Color::Hex(0xFFD54F));
+    // The pointer at the top.
+    const Points pointer = Place(c, r, {{-0.2f, -1.02f}, {0.2f, -1.02f}, {0.0f, -0.7f}});
+    Outlined(p, pointer, Color::Hex(0xFF1744), rim, 0.05f * r);
+}
+
+void IconPainter::PaintLock(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.42f;
+    const Color rim = Color::Hex(0x37474F), body = Color::Hex(0xFFCA28);
+    ArtKit::Shadow(p, c, r * 0.85f, glm::vec2(0, 0.1f) * r, 0.3f);
+    p.StrokePolyline(ArtKit::Arc(c + glm::vec2(0, -0.2f) * r, glm::vec2(0.42f * r), 180.0f, 360.0f, 16), 0.3f * r, false, rim);
+    p.StrokePolyline(ArtKit::Arc(c + glm::vec2(0, -0.2f) * r, glm::vec2(0.42f * r), 180.0f, 360.0f, 16), 0.16f * r, false,
+                     Color::Hex(0xB0BEC5));
+    const glm::vec2 min = c + glm::vec2(-0.7f, -0.18f) * r, max = c + glm::vec2(0.7f, 0.86f) * r;
+    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.2f * r, rim);
+    p.FillRoundedRect(min, max, 0.16f * r, Vertical(c + glm::vec2(0, 0.34f) * r, 0.5f * r, body));
+    p.FillCircle(c + glm::vec2(0, 0.25f) * r, 0.14f * r, rim);
+    p.FillRect(c + glm::vec2(-0.06f, 0.3f) * r, c + glm::vec2(0.06f, 0.58f) * r, rim);
+}
+
+void IconPainter::PaintCheck(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.42f;
+    const Color rim = Color::Hex(0x1B5E20);
+    p.FillCircle(c, r, rim);
+    p.FillCircle(c, r * 0.88f, ArtKit::Dome(c, r, Color::Hex(0x43A047), 0.35f, 0.15f));
+    const Points mark = Place(c, r, {{-0.45f, 0.02f}, {-0.12f, 0.36f}, {0.5f, -0.34f}});
+    p.StrokePolyline(mark, 0.28f * r, false, rim);
+    p.StrokePolyline(mark, 0.18f * r, false, Color::White());
+}
+
+void IconPainter::PaintExchange(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.4f;
+    const Color rim = Color::Hex(0x0D47A1), arrow = Color::White();
+    for (int half = 0; half < 2; ++half) {
+        const float from = half == 0 ? 200.0f : 20.0f;
+        const Points arc = ArtKit::Arc(c, glm::vec2(0.7f * r), from, from + 130.0f, 14);
+        p.StrokePolyline(arc, 0.3f * r, false, rim);
+        p.StrokePolyline(arc, 0.16f * r, false, arrow);
+        const glm::vec2 tip = arc.back();
+        const float a = glm::radians(from + 130.0f);
+        const glm::vec2 along(-std::sin(a), std::cos(a)), out(std::cos(a), std::sin(a));
+        const Points head = {tip + out * 0.28f * r, tip - out * 0.28f * r, tip + along * 0.34f * r};
+        Outlined(p, head, arrow, rim, 0.05f * r);
+    }
+}
+
 void IconPainter::Register(Engine::SpriteLibrary& library, std::string name, const IconArt& art,
                            std::vector<std::string>& names) {
     const bool broken = ToString(art.kind).empty();
@@ -468,7 +575,13 @@ void IconPainter::Register(Engine::SpriteLibrary& library, std::string name, con
 
 void IconPainter::RegisterBuiltIns(Engine::SpriteLibrary& library, std::vector<std::string>& names) {
     for (auto [name, draw] : {std::pair{ArtNames::CurrencyIcon(CurrencyType::ADS), &PaintAdvertisement},
-                              std::pair{std::string(ArtNames::kRandomBoosterIcon), &PaintMysteryBox}}) {
+                              std::pair{std::string(ArtNames::kRandomBoosterIcon), &PaintMysteryBox},
+                              std::pair{std::string(ArtNames::kMissionsIcon), &PaintMissions},
+                              std::pair{std::string(ArtNames::kCalendarIcon), &PaintCalendar},
+                              std::pair{std::string(ArtNames::kWheelIcon), &PaintWheel},
+                              std::pair{std::string(ArtNames::kLockIcon), &PaintLock},
+                              std::pair{std::string(ArtNames::kCheckIcon), &PaintCheck},
+                              std::pair{std::string(ArtNames::kExchangeIcon), &PaintExchange}}) {
         library.Register({name, {kIconPixels, kIconPixels}, kPixelsPerUnit, glm::vec2(0.5f), draw});
         names.push_back(name);
     }

@@ -2,7 +2,8 @@
 // pictograms (magnet, magnifier, lightning, star, radar), trophies, skulls, food, medals with
 // their rank, rarity plates and flags, each in the colours its description gives (missing
 // detail colours are derived from the main one), plus the pictures the catalogue has no entry
-// for: the advertisement symbol of "<sprite=0>" and the shop's mystery box. GameArt registers
+// for: the advertisement symbol of "<sprite=0>", the shop's mystery box, and the menu's and the
+// reward screens' pictograms (missions, calendar, wheel, lock, tick, exchange arrows). GameArt registers
 // every icon under its role's name (see ArtNames); an unknown kind paints the placeholder.
 #pragma once
 
@@ -25,7 +26,7 @@ public:
     // Registers one icon under `name` and appends the name.
     static void Register(Engine::SpriteLibrary& library, std::string name, const IconArt& art,
                          std::vector<std::string>& names);
-    // The advertisement symbol and the mystery box, which have no catalogue description.
+    // The pictures that have no catalogue description.
     static void RegisterBuiltIns(Engine::SpriteLibrary& library, std::vector<std::string>& names);
 
     // Square for most kinds; a plate is a wide bar, a flag a 4:3 field.
@@ -34,6 +35,12 @@ public:
     static void Paint(Engine::Painter& p, const IconArt& art);
     static void PaintAdvertisement(Engine::Painter& p);
     static void PaintMysteryBox(Engine::Painter& p);
+    static void PaintMissions(Engine::Painter& p);
+    static void PaintCalendar(Engine::Painter& p);
+    static void PaintWheel(Engine::Painter& p);
+    static void PaintLock(Engine::Painter& p);
+    static void PaintCheck(Engine::Painter& p);
+    static void PaintExchange(Engine::Painter& p);
 };
 
 }  // namespace Zelmora::Game

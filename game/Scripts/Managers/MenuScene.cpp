@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
@@ -18,11 +19,15 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
+#include "game/Scripts/MissionsBadge.h"
 #include "game/Scripts/Panels/ModeSelectionPanel.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Panels/UserDataPanel.h"
+#include "game/Scripts/SceneButton.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopLook.h"
+#include "game/Scripts/UINotificationBadge.h"
 #include "game/Scripts/VersionLabel.h"
 
 namespace Zelmora::Game {
@@ -37,6 +42,25 @@ bool WindowOpen() {
 
 void PlayButtonSound() {
     if (ZelmoraManager* hub = Hub(); hub && hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
+}
+
+// The column of ways out of the menu under the player's card: a square button with its picture
+// and caption ("SideButtons/<name>").
+constexpr glm::vec2 kSideButtonSize{200.0f, 176.0f};
+constexpr float kSideButtonStep = 196.0f;
+
+Engine::Button* SideButton(Engine::Transform& column, std::string_view name, const std::string& icon,
+                           std::string_view captionKey, WindowLook::ButtonStyle style, int row) {
+    Engine::Button* button = WindowLook::MakeButton(column, name, "", style, {0.0f, 0.0f}, kSideButtonSize);
+    button->gameObject().GetComponent<Engine::RectTransform>()->Place(
+        {0.5f, 1.0f}, {0.0f, -kSideButtonStep * static_cast<float>(row)}, kSideButtonSize, {0.5f, 1.0f});
+    button->pressedScale = 0.95f;
+    WindowLook::Picture(button->transform(), "Icon", {0.0f, 24.0f}, {104.0f, 104.0f})->SetSprite(icon);
+    Engine::UIText* caption = WindowLook::Caption(*button);
+    caption->SetText("<b>" + LocalizationManager::GetUIText(captionKey) + "</b>");
+    caption->fontSize = 30.0f;
+    caption->verticalAlignment = Engine::UIText::VerticalAlign::Bottom;
+    return button;
 }
 }  // namespace
 
@@ -83,6 +107,15 @@ void MenuScene::Build(Engine::Scene&) {
     versionText->horizontalAlignment = Engine::UIText::HorizontalAlign::Right;
     version->gameObject().AddComponent<VersionLabel>()->labelText = versionText;
 
+    // Under the player's card, the screens around a match.
+    Engine::RectTransform* column = Engine::RectTransform::Create("SideButtons", &menu->transform());
+    column->Place({0.0f, 1.0f}, {36.0f + kSideButtonSize.x * 0.5f, -350.0f}, {kSideButtonSize.x, 4.0f * kSideButtonStep},
+                  {0.5f, 1.0f});
+    Engine::Button* missions = SideButton(column->transform(), "MissionsButton", ArtNames::kMissionsIcon, "Missions",
+                                          WindowLook::ButtonStyle::Purple, 0);
+    missions->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Mission;
+    MissionsBadge::Build(missions->transform(), {kSideButtonSize.x * 0.5f - 14.0f, kSideButtonSize.y * 0.5f - 12.0f}, 60.0f);
+
     controller->modeSelectionPanel = ModeSelectionPanel::Build(canvas->transform(), *controller);
 }
 
@@ -93,7 +126,11 @@ void MenuScene::ZelmoraAwake() {
 
 void MenuScene::ZelmoraStart() {
     if (userDataPanel) userDataPanel->InitializeUI();
-    // The attention badges re-check missions and achievements here once that service is in.
+    // Missions finished and achievements unlocked in the last match light their badges now.
+    if (ZelmoraManager* hub = Hub(); hub && hub->UINotification) {
+        hub->UINotification->CheckMissionStatus();
+        hub->UINotification->CheckAchievementsStatus();
+    }
 }
 
 void MenuScene::ZelmoraDestroy() {

@@ -36,6 +36,10 @@ MissionManager::Achievement MissionManager::FindAchievement(AchievementType id) 
     return Achievements(*hub->Data, hub->gameConfig, hub->Listener()).FindAchievement(id);
 }
 
+bool MissionManager::CanChangeMission(int category) const {
+    return hub && hub->Data && DailyMissions(*hub->Data, hub->gameConfig, hub->Listener()).CanChangeMission(category);
+}
+
 void MissionManager::ReportAchievement(AchievementType id, int amount) {
     if (hub && hub->Data) Achievements(*hub->Data, hub->gameConfig, hub->Listener()).ReportAchievement(id, amount);
 }

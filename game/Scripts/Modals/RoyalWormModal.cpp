@@ -7,7 +7,9 @@
 #include "engine/ui/UIImage.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
+#include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Scenes/MissionScene.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
@@ -29,7 +31,8 @@ Engine::GameObject* RoyalWormModal::Build(Engine::Transform* parent) {
 
 void RoyalWormModal::OpenAchievements() {
     if (IsClosing()) return;
-    if (openMissionScene) openMissionScene(kAchievementsCategory);
+    MissionScene::initCategory = MissionScene::kAchievementsTab;
+    if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Scene) hub->Scene->LoadScene(SceneType::ZE_Mission);
     else Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Mission));
     CloseModal();
 }

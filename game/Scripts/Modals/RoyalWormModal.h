@@ -5,8 +5,6 @@
 
 #include "framework/Scripts/Modals/BaseModal.h"
 
-#include <functional>
-
 namespace Zelmora::Engine {
 class GameObject;
 class Transform;
@@ -16,13 +14,6 @@ namespace Zelmora::Game {
 
 class RoyalWormModal : public BaseModal {
 public:
-    // The missions screen's tab of the achievements.
-    static constexpr int kAchievementsCategory = 1;
-
-    // SEAM: opens the missions screen on a tab (the missions screen's opening tab and the scene
-    // controller's load). Unset, the engine loads the missions scene, on its default tab.
-    static inline std::function<void(int initCategory)> openMissionScene;
-
     static Engine::GameObject* Build(Engine::Transform* parent);
 
     // Its button.

@@ -8,6 +8,7 @@
 #include "game/Scripts/Rules/ProgressCounter.h"
 #include "game/Scripts/Rules/Wallet.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace Zelmora::Game {
@@ -95,6 +96,17 @@ void DailyMissions::ChangeMission(int category) {
     if (others.empty()) return;
     slot = FreshMission(*others[static_cast<size_t>(Engine::Random::Range(0, static_cast<int>(others.size())))]);
     listener.SaveRequested(false);
+}
+
+bool DailyMissions::CanChangeMission(int category) const {
+    const auto& categories = catalogue.dailyMissions;
+    const auto& missions = profile.dailyMissions;
+    if (category < 0) return false;
+    const auto slot = static_cast<size_t>(category);
+    if (slot >= categories.size() || slot >= missions.size() || missions[slot].missionStatus != static_cast<int>(MissionStatus::Open))
+        return false;
+    return std::any_of(categories[slot].missions.begin(), categories[slot].missions.end(),
+                       [&](const DailyMissionConfig& m) { return static_cast<int>(m.missionID) != missions[slot].missionID; });
 }
 
 }  // namespace Zelmora::Game

@@ -34,6 +34,9 @@ public:
     void ClaimMission(MissionType missionID);
     // Replaces the open mission of that category's slot by another of its category.
     void ChangeMission(int category);
+    // Whether that slot's mission is open and its category has another kind to exchange it for
+    // (the exchange costs an advertisement, so it is not offered when it would change nothing).
+    bool CanChangeMission(int category) const;
 
 private:
     // Today's mission of that type and the variant it was drawn with; null when the type is not

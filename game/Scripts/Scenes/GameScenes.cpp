@@ -18,6 +18,7 @@
 #include "game/Scripts/Managers/CustomizeScene.h"
 #include "game/Scripts/Managers/MenuScene.h"
 #include "game/Scripts/Managers/SkinsScene.h"
+#include "game/Scripts/Scenes/MissionScene.h"
 #include "game/Scripts/Scenes/PlaceholderScene.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopScene.h"
@@ -56,7 +57,9 @@ void GameScenes::RegisterScenes() {
                                         SkinsScene::Build);
     Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Customize), static_cast<int>(SceneType::ZE_Customize),
                                         CustomizeScene::Build);
-    for (SceneType type : {SceneType::ZE_Rank, SceneType::ZE_Mission})
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Mission), static_cast<int>(SceneType::ZE_Mission),
+                                        MissionScene::Build);
+    for (SceneType type : {SceneType::ZE_Rank})
         Engine::SceneManager::RegisterScene(ToString(type), static_cast<int>(type),
                                             [type](Engine::Scene& scene) { PlaceholderScene::Build(scene, type); });
 }

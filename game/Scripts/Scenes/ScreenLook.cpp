@@ -2,17 +2,22 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
+#include "game/Scripts/SceneButton.h"
 #include "game/Scripts/Animations/LogoAnimation.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -104,6 +109,34 @@ RectTransform* ScreenLook::Worm(Engine::Transform& parent, const GameConfig& con
     headImage->raycastTarget = false;
     head->transform().SetLocalRotation(glm::angleAxis(glm::radians(-90.0f), glm::vec3(0.0f, 0.0f, 1.0f)));
     return worm;
+}
+
+Engine::Slider* ScreenLook::ProgressBar(Engine::Transform& parent, std::string_view name, glm::vec2 position,
+                                        glm::vec2 size, Color fill) {
+    RectTransform* track = WindowLook::Well(parent, name, position, size);
+    track->gameObject().GetComponent<Engine::UIImage>()->color = Color::Hex(0x101646, 0.9f);
+    RectTransform* area = RectTransform::Create("Area", &track->transform());
+    const float inset = std::min(7.0f, size.y * 0.15f);
+    area->Stretch(glm::vec2(inset), glm::vec2(inset));
+    RectTransform* bar = RectTransform::Create("Fill", &area->transform());
+    bar->Stretch();
+    auto* image = bar->gameObject().AddComponent<Engine::UIImage>();
+    image->SetSliced(Engine::UISprites::kRoundedPanel, Engine::UISprites::kRoundedPanelBorder, 0.5f);
+    image->color = fill;
+    image->raycastTarget = false;
+    auto* slider = track->gameObject().AddComponent<Engine::Slider>();
+    slider->interactable = false;
+    slider->SetFillRect(bar);
+    slider->SetValue(0.0f, false);
+    return slider;
+}
+
+Engine::Button* ScreenLook::BackButton(Engine::Transform& screen) {
+    Engine::Button* back = WindowLook::MakeButton(screen, "BackButton", "\u25C0 " + LocalizationManager::GetUIText("BackToMenu"),
+                                                  WindowLook::ButtonStyle::Yellow, {0.0f, 0.0f}, {360.0f, 110.0f});
+    back->gameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {40.0f, 34.0f}, {360.0f, 110.0f}, {0.0f, 0.0f});
+    back->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Menu;
+    return back;
 }
 
 }  // namespace Zelmora::Game

@@ -6,8 +6,14 @@
 
 #include <string_view>
 
+#include "engine/render/Color.h"
+
+#include <glm/vec2.hpp>
+
 namespace Zelmora::Engine {
+class Button;
 class Canvas;
+class Slider;
 class RectTransform;
 class Transform;
 class UIText;
@@ -28,6 +34,13 @@ public:
     // A worm of the catalogue's skin (head and body segments on a gentle wave) centred at y.
     static Engine::RectTransform* Worm(Engine::Transform& parent, const GameConfig& config, int skin, float y,
                                        int segments);
+    // A progress bar ("<name>" with "Fill") centred at position: a dark rounded track and a
+    // coloured fill, driven by its slider (which takes no taps).
+    static Engine::Slider* ProgressBar(Engine::Transform& parent, std::string_view name, glm::vec2 position,
+                                       glm::vec2 size, Engine::Color fill);
+    // The yellow button ("BackButton") in the screen's bottom-left corner that leads back to the
+    // menu.
+    static Engine::Button* BackButton(Engine::Transform& screen);
 };
 
 }  // namespace Zelmora::Game

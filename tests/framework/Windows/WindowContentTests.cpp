@@ -1,4 +1,5 @@
 #include "WindowWorld.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UIText.h"
@@ -7,6 +8,7 @@
 #include "game/Scripts/Configs/WormConfig.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
 #include "game/Scripts/Modals/RewardConfirmModal.h"
+#include "game/Scripts/Scenes/MissionScene.h"
 
 #include <string>
 #include <vector>
@@ -176,13 +178,19 @@ TEST_F(WindowsTest, AConnectionBackDuringTheLoopStartsTheHubOnceAndClosesTheWind
 // --- the small notices --------------------------------------------------------------------------
 
 TEST_F(WindowsTest, TheRoyalWormNoticeLeadsToTheAchievementsTab) {
+    // The missions scene notes the tab it is asked to open on.
     std::vector<int> opened;
-    RoyalWormModal::openMissionScene = [&](int tab) { opened.push_back(tab); };
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Mission), static_cast<int>(SceneType::ZE_Mission),
+                                        [&](Engine::Scene&) { opened.push_back(MissionScene::initCategory); });
     auto opening = content->ShowRoyalWormModal();
     ASSERT_NE(Opened(opening), nullptr);
     Seconds(0.3f);
     ASSERT_TRUE(TapPath("RoyalWormModal/Body/AchievementsButton"));
-    EXPECT_EQ(opened, std::vector<int>{RoyalWormModal::kAchievementsCategory});
+    Seconds(0.1f);
+    EXPECT_EQ(opened, std::vector<int>{MissionScene::kAchievementsTab});
+    MissionScene::initCategory = 0;
+    Engine::SceneManager::Reset();
+    Engine::SceneManager::ClearRegistrations();
     Seconds(0.3f);
     EXPECT_EQ(Find("RoyalWormModal"), nullptr);
 }

@@ -48,7 +48,6 @@ protected:
         NetworkErrorModal::checkConnection = nullptr;
         NetworkErrorModal::reachable = true;
         NetworkErrorModal::startInitialize = nullptr;
-        RoyalWormModal::openMissionScene = nullptr;
         NotEnoughKeysModal::buyMoreKeys = nullptr;
         NotEnoughCurrenciesModal::buyMoreCoins = nullptr;
         NotEnoughCurrenciesModal::buyMoreGems = nullptr;
