@@ -19,6 +19,7 @@
 #include "game/Scripts/Configs/WormConfig.h"
 #include "game/Scripts/Indicators/ArenaIndicators.h"
 #include "game/Scripts/Modals/BoosterConfirmationModal.h"
+#include "game/Scripts/Modals/DailyLoginModal.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
 #include "game/Scripts/Modals/LevelUpModal.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
@@ -266,6 +267,13 @@ ModalTask<SettingsModal> ContentManager::ShowSettingsModal() {
 ModalTask<ProfileModal> ContentManager::ShowProfileModal() {
     return ModalTask<ProfileModal>(
         Open<ProfileModal>(profileModalReference, [](ProfileModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<DailyLoginModal> ContentManager::ShowDailyLogin(int currentDay) {
+    return ModalTask<DailyLoginModal>(Open<DailyLoginModal>(dailyLoginModalReference, [currentDay](DailyLoginModal& window) {
+        window.OpenModal();
+        window.SetData(currentDay);
+    }));
 }
 
 // --- arena markers ------------------------------------------------------------------------------

@@ -49,6 +49,7 @@ namespace Zelmora::Game {
 
 class BaseModal;
 class BoosterConfirmationModal;
+class DailyLoginModal;
 class GlobalConfirmationModal;
 class LevelUpModal;
 class NetworkErrorModal;
@@ -136,6 +137,8 @@ public:
     ModalTask<LevelUpModal> ShowLevelUpModal();
     ModalTask<SettingsModal> ShowSettingsModal();
     ModalTask<ProfileModal> ShowProfileModal();
+    // The login calendar on the day on offer.
+    ModalTask<DailyLoginModal> ShowDailyLogin(int currentDay);
 
     // Releases the previous template, loads this one, places an instance under the canvas with
     // the dimmer on, and answers its window component (null, with the dimmer untouched, when the

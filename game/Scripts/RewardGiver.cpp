@@ -1,6 +1,8 @@
 #include "game/Scripts/RewardGiver.h"
 
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Panels/TopBar.h"
 
 namespace Zelmora::Game {
 

@@ -5,6 +5,7 @@
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/Time/TrustedClock.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Rules/LoginCalendar.h"
 #include "game/Scripts/Time/EventTimer.h"
 
 #include <date/date.h>
@@ -63,16 +64,8 @@ void DailyTimers::DailyResetCheck() {
     d.DrawWormDiscount();
     d.dailyMissionProgress = 0;
     d.boostRewardAd = 0;
-    if (d.dayClaimed >= 1) {
-        const int days = config ? static_cast<int>(config->dailyRewards.size()) : 0;
-        d.currentDay = days > 0 ? (d.currentDay + 1) % days : 0;
-        d.dayClaimed = 0;
-    }
-    if (d.isNewWeek >= 1) {
-        d.lastClaimedDay = -1;
-        ++d.dailyLoginWeek;
-        d.isNewWeek = 0;
-    }
+    static const GameConfig noCatalogue;
+    LoginCalendar(d, config ? *config : noCatalogue).Advance();
     d.DrawDailyMissions();
     d.DrawMainReward();
     if (d.randomWormAds >= 5) d.randomWormAds = 0;

@@ -25,6 +25,7 @@
 //   icon/booster/random             the shop's free random booster: a mystery box
 //   icon/menu/missions, .../calendar, .../wheel   the menu's buttons to those screens
 //   icon/lock, icon/check, icon/exchange          locked, done, swap for another
+//   wheel/sector, wheel/pointer     the lucky wheel's white eighth (pointing left) and its pointer
 //   icon/leaderboard/<i>            `leaderboardIcons[i]`, i a LeaderboardType value
 //   icon/top3/<i>                   `top3Icons[i]`: the medal of rank i + 1
 //   icon/flag/<i>                   `flagsSprites[i]`, parallel to `supportedLanguages`
@@ -105,6 +106,9 @@ public:
     static constexpr const char* kLockIcon = "icon/lock";
     static constexpr const char* kCheckIcon = "icon/check";
     static constexpr const char* kExchangeIcon = "icon/exchange";
+    // The lucky wheel's white eighth (tinted per sector) and its pointer.
+    static constexpr const char* kWheelSector = "wheel/sector";
+    static constexpr const char* kWheelPointer = "wheel/pointer";
     // The picture of "<sprite=n>": n is a CurrencyType value.
     static std::string CurrencyIcon(int currency);
     static std::string CurrencyIcon(CurrencyType currency) { return CurrencyIcon(static_cast<int>(currency)); }

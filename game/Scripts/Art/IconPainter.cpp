@@ -559,6 +559,29 @@ void IconPainter::PaintExchange(Painter& p) {
     }
 }
 
+void IconPainter::PaintWheelSector(Painter& p) {
+    // One eighth of the wheel, white to be tinted, pointing left from the centre: the wheel's
+    // pieces turn it into place.
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.5f - 1.0f;
+    Points wedge = ArtKit::Arc(c, glm::vec2(r), 157.5f, 202.5f, 16);
+    wedge.insert(wedge.begin(), c);
+    p.FillPolygon(wedge, Color::White());
+    Points inner = ArtKit::Arc(c, glm::vec2(r * 0.97f), 159.0f, 201.0f, 16);
+    inner.insert(inner.begin(), c);
+    p.StrokePolyline(inner, std::max(2.0f, r * 0.012f), true, Color(0.0f, 0.0f, 0.0f, 0.18f));
+}
+
+void IconPainter::PaintWheelPointer(Painter& p) {
+    const glm::vec2 c = p.Center();
+    const float r = std::min(p.width(), p.height()) * 0.42f;
+    const Color rim = Color::Hex(0x7F0000);
+    const Points arrow = Place(c, r, {{-0.75f, -0.8f}, {0.75f, -0.8f}, {0.0f, 0.95f}});
+    ArtKit::Shadow(p, c, r * 0.8f, glm::vec2(0, 0.12f) * r, 0.3f);
+    Outlined(p, arrow, Vertical(c, r, Color::Hex(0xFF1744), 0.3f, 0.2f), rim, 0.08f * r);
+    p.FillCircle(c + glm::vec2(0, -0.45f) * r, 0.2f * r, Color::Hex(0xFFD54F));
+}
+
 void IconPainter::Register(Engine::SpriteLibrary& library, std::string name, const IconArt& art,
                            std::vector<std::string>& names) {
     const bool broken = ToString(art.kind).empty();
@@ -581,10 +604,14 @@ void IconPainter::RegisterBuiltIns(Engine::SpriteLibrary& library, std::vector<s
                               std::pair{std::string(ArtNames::kWheelIcon), &PaintWheel},
                               std::pair{std::string(ArtNames::kLockIcon), &PaintLock},
                               std::pair{std::string(ArtNames::kCheckIcon), &PaintCheck},
-                              std::pair{std::string(ArtNames::kExchangeIcon), &PaintExchange}}) {
+                              std::pair{std::string(ArtNames::kExchangeIcon), &PaintExchange},
+                              std::pair{std::string(ArtNames::kWheelPointer), &PaintWheelPointer}}) {
         library.Register({name, {kIconPixels, kIconPixels}, kPixelsPerUnit, glm::vec2(0.5f), draw});
         names.push_back(name);
     }
+    // Large, since it fills the whole wheel.
+    library.Register({ArtNames::kWheelSector, {kWheelPixels, kWheelPixels}, kPixelsPerUnit, glm::vec2(0.5f), &PaintWheelSector});
+    names.push_back(ArtNames::kWheelSector);
 }
 
 }  // namespace Zelmora::Game

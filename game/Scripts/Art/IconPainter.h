@@ -22,6 +22,7 @@ class IconPainter {
 public:
     static constexpr int kIconPixels = 128;
     static constexpr float kPixelsPerUnit = 64.0f;
+    static constexpr int kWheelPixels = 512;
 
     // Registers one icon under `name` and appends the name.
     static void Register(Engine::SpriteLibrary& library, std::string name, const IconArt& art,
@@ -41,6 +42,8 @@ public:
     static void PaintLock(Engine::Painter& p);
     static void PaintCheck(Engine::Painter& p);
     static void PaintExchange(Engine::Painter& p);
+    static void PaintWheelSector(Engine::Painter& p);
+    static void PaintWheelPointer(Engine::Painter& p);
 };
 
 }  // namespace Zelmora::Game

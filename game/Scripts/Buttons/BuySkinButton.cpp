@@ -68,7 +68,7 @@ void BuySkinButton::Purchase() {
     }
     if (isSpecial) {
         if (wormConfig.specialUnlockType == SpecialUnlockType::Achievements) hub->Content->ShowRoyalWormModal();
-        // The login calendar's window opens here once the calendar is in the game.
+        else if (wormConfig.specialUnlockType == SpecialUnlockType::DailyLogin) hub->Content->ShowDailyLogin(hub->Data->currentDay);
         return;
     }
     if (wormConfig.currency == CurrencyType::ADS) return;

@@ -115,13 +115,18 @@ void MenuScene::Build(Engine::Scene&) {
                                           WindowLook::ButtonStyle::Purple, 0);
     missions->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Mission;
     MissionsBadge::Build(missions->transform(), {kSideButtonSize.x * 0.5f - 14.0f, kSideButtonSize.y * 0.5f - 12.0f}, 60.0f);
+    Engine::Button* daily = SideButton(column->transform(), "DailyButton", ArtNames::kCalendarIcon, "DailyLogin",
+                                       WindowLook::ButtonStyle::Red, 1);
+    daily->Listen(daily->onClick, [controller] { controller->OpenDaily(); });
 
     controller->modeSelectionPanel = ModeSelectionPanel::Build(canvas->transform(), *controller);
 }
 
 void MenuScene::ZelmoraAwake() {
     Ref = this;
-    // The daily calendar opens here on the first visit of a day its reward is due, once it exists.
+    // The first visit of a day whose login reward is due brings the calendar up by itself.
+    if (ZelmoraManager* hub = Hub(); hub && hub->Data && hub->Content && hub->Data->ShouldShowLoginReward())
+        hub->Content->ShowDailyLogin(hub->Data->currentDay);
 }
 
 void MenuScene::ZelmoraStart() {
@@ -141,6 +146,12 @@ void MenuScene::OpenProfile() {
     if (WindowOpen()) return;
     PlayButtonSound();
     if (ZelmoraManager* hub = Hub(); hub && hub->Content) hub->Content->ShowProfileModal();
+}
+
+void MenuScene::OpenDaily() {
+    if (WindowOpen()) return;
+    PlayButtonSound();
+    if (ZelmoraManager* hub = Hub(); hub && hub->Content && hub->Data) hub->Content->ShowDailyLogin(hub->Data->currentDay);
 }
 
 void MenuScene::OpenModeSelection() {

@@ -38,6 +38,7 @@ public:
 
     // Button handlers.
     void OpenProfile();
+    void OpenDaily();
     void OpenModeSelection();
     // modeIndex is a GameModeType value.
     void StartGame(int modeIndex);

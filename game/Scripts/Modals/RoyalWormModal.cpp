@@ -7,10 +7,11 @@
 #include "engine/ui/UIImage.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Scenes/MissionScene.h"
-#include "framework/Scripts/Vocabulary/Enums.h"
 
 namespace Zelmora::Game {
 

@@ -5,6 +5,7 @@
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "game/Scripts/Indicators/ArenaIndicators.h"
 #include "game/Scripts/Modals/BoosterConfirmationModal.h"
+#include "game/Scripts/Modals/DailyLoginModal.h"
 #include "game/Scripts/Modals/GlobalConfirmationModal.h"
 #include "game/Scripts/Modals/LevelUpModal.h"
 #include "game/Scripts/Modals/NoScoreModal.h"
@@ -35,6 +36,7 @@ void WindowRegistry::Register(const ContentManager& content, const GameConfig& c
     add(content.levelUpModalReference, LevelUpModal::Build);
     add(content.settingsModalReference, SettingsModal::Build);
     add(content.profileModalReference, ProfileModal::Build);
+    add(content.dailyLoginModalReference, DailyLoginModal::Build);
     ArenaIndicators::RegisterTemplates(config);
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/Scripts/DataManager.h"
-#include "framework/Scripts/NetworkManager.h"
+#include "framework/Scripts/Time/TrustedClock.h"
 #include "game/Scripts/Configs/GameConfig.h"
 
 #include <algorithm>
@@ -59,7 +59,7 @@ std::optional<RewardPayout> LoginCalendar::Claim(bool isDouble, int randomBooste
     auto pay = RewardForDay(day, isDouble && OffersDouble(), randomBooster);
     if (!pay) return std::nullopt;
     profile.lastClaimedDay = day;
-    profile.lastDailyResetDateUtc = NetworkManager::FormatDay(profile.CurrentDate());
+    profile.lastDailyResetDateUtc = TrustedClock::FormatDay(profile.CurrentDate());
     if (day == kBigDay) profile.isNewWeek = 1;
     profile.dayClaimed = 1;
     return pay;

@@ -24,6 +24,7 @@ public:
     static constexpr int kBigDayCoins = 500;
     static constexpr int kBigDayGems = 50;
 
+    // Nothing here is worth telling beyond the profile (the window that pays saves), so no listener.
     LoginCalendar(DataManager& profile, const GameConfig& config) : profile(profile), config(config) {}
 
     int Days() const;

@@ -25,6 +25,7 @@ public:
     static constexpr std::array<float, kSectors> sectorsAngles = {-90.0f,  -135.0f, -180.0f, -225.0f,
                                                                    -270.0f, -315.0f, -360.0f, -45.0f};
 
+    // Nothing here is worth telling beyond the profile (the window that pays saves), so no listener.
     WheelOdds(DataManager& profile, const GameConfig& config) : profile(profile), config(config) {}
 
     int SpinsUsed() const;

@@ -73,6 +73,8 @@ protected:
         data.profileTop3 = 5;
         data.profileTop10 = 9;
         data.profileTotalPlaytime = 3725;
+        // The login calendar has had its turn this run, so the menu is seen on its own.
+        data.dailyLoginForced = true;
     }
 
     bool Tap(const std::string& path) { return driver->Tap(path); }

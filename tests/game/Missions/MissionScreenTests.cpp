@@ -2,7 +2,7 @@
 // bar and opens its claim, the raise and the double pay what they promise and only once, the
 // exchange is offered only where it can change something, and the achievements tab pays a row and
 // then the royal worm. Pictures of both tabs in their states go to the screenshots folder.
-#include "ScreenWorld.h"
+#include "tests/support/ScreenWorld.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"

@@ -1,4 +1,4 @@
-// The missions screen (and the other reward screens) in a headless application: a bare hub on the
+// A reward screen (missions, calendar, wheel, ranking) in a headless application: a bare hub on the
 // shipped catalogue with a new player's profile, a profile store that counts its writes, scripted
 // rewarded videos, and the real scene loaded. Today's missions are fixed (CollectFood, PlayGames,
 // SpinWheel at their first variants) so the cases know their targets. Taps go through the event
@@ -16,7 +16,15 @@
 #include "engine/task/TaskScheduler.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIText.h"
+#include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/ContentManager.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/MonetizationManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Managers/MissionManager.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
+#include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
 #include "tests/support/GamePictures.h"
 
