@@ -29,6 +29,7 @@
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
+#include "game/Scripts/Modals/WheelConfirmationModal.h"
 #include "game/Scripts/Modals/SkinConfirmationModal.h"
 
 namespace Zelmora::Game {
@@ -274,6 +275,15 @@ ModalTask<DailyLoginModal> ContentManager::ShowDailyLogin(int currentDay) {
         window.OpenModal();
         window.SetData(currentDay);
     }));
+}
+
+ModalTask<WheelConfirmationModal> ContentManager::ShowWheelConfirmationModal(int rewardIndex) {
+    return ModalTask<WheelConfirmationModal>(
+        Open<WheelConfirmationModal>(wheelConfirmationModalReference, [rewardIndex](WheelConfirmationModal& window) {
+            window.OpenModal();
+            window.SetData(rewardIndex);
+            PlayRewardSound();
+        }));
 }
 
 // --- arena markers ------------------------------------------------------------------------------

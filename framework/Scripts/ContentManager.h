@@ -50,6 +50,7 @@ namespace Zelmora::Game {
 class BaseModal;
 class BoosterConfirmationModal;
 class DailyLoginModal;
+class WheelConfirmationModal;
 class GlobalConfirmationModal;
 class LevelUpModal;
 class NetworkErrorModal;
@@ -139,6 +140,8 @@ public:
     ModalTask<ProfileModal> ShowProfileModal();
     // The login calendar on the day on offer.
     ModalTask<DailyLoginModal> ShowDailyLogin(int currentDay);
+    // The lucky wheel's claim window for the sector it stopped on.
+    ModalTask<WheelConfirmationModal> ShowWheelConfirmationModal(int rewardIndex);
 
     // Releases the previous template, loads this one, places an instance under the canvas with
     // the dimmer on, and answers its window component (null, with the dimmer untouched, when the

@@ -19,6 +19,7 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/LuckyWheel/LuckyWheelPanel.h"
 #include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/MissionsBadge.h"
 #include "game/Scripts/Panels/ModeSelectionPanel.h"
@@ -118,8 +119,14 @@ void MenuScene::Build(Engine::Scene&) {
     Engine::Button* daily = SideButton(column->transform(), "DailyButton", ArtNames::kCalendarIcon, "DailyLogin",
                                        WindowLook::ButtonStyle::Red, 1);
     daily->Listen(daily->onClick, [controller] { controller->OpenDaily(); });
+    Engine::Button* wheel = SideButton(column->transform(), "WheelButton", ArtNames::kWheelIcon, "LuckyWheel",
+                                       WindowLook::ButtonStyle::Blue, 2);
+    wheel->Listen(wheel->onClick, [controller] { controller->OpenLuckyWheel(); });
+    UINotificationBadge::Build(wheel->transform(), UINotificationType::FreeSpin,
+                               {kSideButtonSize.x * 0.5f - 14.0f, kSideButtonSize.y * 0.5f - 12.0f}, 60.0f);
 
     controller->modeSelectionPanel = ModeSelectionPanel::Build(canvas->transform(), *controller);
+    controller->luckyWheelPanel = LuckyWheelPanel::Build(canvas->transform());
 }
 
 void MenuScene::ZelmoraAwake() {
@@ -152,6 +159,12 @@ void MenuScene::OpenDaily() {
     if (WindowOpen()) return;
     PlayButtonSound();
     if (ZelmoraManager* hub = Hub(); hub && hub->Content && hub->Data) hub->Content->ShowDailyLogin(hub->Data->currentDay);
+}
+
+void MenuScene::OpenLuckyWheel() {
+    if (WindowOpen()) return;
+    PlayButtonSound();
+    if (luckyWheelPanel) luckyWheelPanel->OpenPanel();
 }
 
 void MenuScene::OpenModeSelection() {

@@ -6,8 +6,9 @@
 // floats over it all. The scene is built afresh on each visit (start-up, back from a match or a
 // menu screen), so its hooks run every time.
 //
-// The daily calendar and the lucky wheel come with their own screens; until then the menu has no
-// buttons for them rather than buttons that do nothing.
+// Under the card a column leads to the missions screen (with the count of claims waiting), the
+// login calendar (which also opens by itself on the first visit of a day its reward is due) and the
+// lucky wheel (lit while the free spin is left).
 #pragma once
 
 #include "game/Scripts/Scenes/ZelmoraScene.h"
@@ -18,6 +19,7 @@ class Scene;
 
 namespace Zelmora::Game {
 
+class LuckyWheelPanel;
 class ModeSelectionPanel;
 class UserDataPanel;
 
@@ -27,6 +29,7 @@ public:
 
     ModeSelectionPanel* modeSelectionPanel = nullptr;
     UserDataPanel* userDataPanel = nullptr;
+    LuckyWheelPanel* luckyWheelPanel = nullptr;
 
     // The scene's contents: "MenuCanvas" with "Menu" (UserDataPanel, Title, Worm, PlayButton,
     // VersionLabel) and the switched-off "ModeSelectionPanel" over it.
@@ -39,6 +42,7 @@ public:
     // Button handlers.
     void OpenProfile();
     void OpenDaily();
+    void OpenLuckyWheel();
     void OpenModeSelection();
     // modeIndex is a GameModeType value.
     void StartGame(int modeIndex);

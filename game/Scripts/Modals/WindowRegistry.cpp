@@ -15,6 +15,7 @@
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
+#include "game/Scripts/Modals/WheelConfirmationModal.h"
 #include "game/Scripts/Modals/SkinConfirmationModal.h"
 
 namespace Zelmora::Game {
@@ -37,6 +38,7 @@ void WindowRegistry::Register(const ContentManager& content, const GameConfig& c
     add(content.settingsModalReference, SettingsModal::Build);
     add(content.profileModalReference, ProfileModal::Build);
     add(content.dailyLoginModalReference, DailyLoginModal::Build);
+    add(content.wheelConfirmationModalReference, WheelConfirmationModal::Build);
     ArenaIndicators::RegisterTemplates(config);
 }
 
