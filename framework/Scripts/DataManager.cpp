@@ -108,8 +108,15 @@ std::filesystem::path DataManager::CloudFolder(const std::filesystem::path& sett
         Log::Warning("Settings: cloud.folder is missing; the profile stays on this device");
         return {};
     }
-    const std::filesystem::path path = folder->get<std::string>();
+    const std::filesystem::path path = std::filesystem::path(folder->get<std::string>()).lexically_normal();
     if (path.empty() || path.is_absolute()) return path;
+    // A relative folder lives inside the player's folder: ".." may not lead out of it, and the
+    // player's folder itself holds the device store, so it is no cloud account either.
+    if (path == "." || *path.begin() == "..") {
+        Log::Warning("Settings: cloud.folder \"{}\" leads out of the player's folder; the profile stays on this device",
+                     folder->get<std::string>());
+        return {};
+    }
     return Engine::Paths::PlayerDir() / path;
 }
 

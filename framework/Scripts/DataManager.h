@@ -59,7 +59,8 @@ public:
     void SetNetwork(NetworkManager* network) { this->network = network; }
     void SetGameServices(GameServicesManager* services) { gameServices = services; }
     // The folder of the player's cloud account from the "cloud" section of the settings; a
-    // relative path is taken inside the player's folder. Empty when the settings name none.
+    // relative path is taken inside the player's folder and may not lead out of it (".."); an
+    // absolute one is the player's own choice. Empty, with a log line, when the settings name none.
     static std::filesystem::path CloudFolder(const std::filesystem::path& settingsFile);
 
     void InitializeBaseData();

@@ -87,6 +87,8 @@ struct Reader {
     SaveFieldReader& r;
     template <typename Kind, typename Value>
     void operator()(Kind, const char* key, Value& value) { Take(key, value); }
+    void operator()(ProfileField::Count, const char* key, int& value) { r.Count(key, value); }
+    void operator()(ProfileField::Level, const char* key, int& value) { r.IntWithin(key, value, 0, ProfileField::Level::kMax); }
     void operator()(ProfileField::AlwaysZero, const char*, int&) {}
     void operator()(ProfileField::AlwaysNull, const char*, std::optional<std::string>&) {}
 

@@ -74,6 +74,15 @@ std::optional<Json> ReadJson(const std::filesystem::path& file, std::string_view
     }
 }
 
+// A code names its file in the tables folder, so it is a plain name: letters, digits, '-' and '_'
+// ("en", "pt-BR"), never a path that could open a file elsewhere.
+bool IsPlainCode(const std::string& code) {
+    constexpr size_t kLongest = 32;
+    return !code.empty() && code.size() <= kLongest && std::all_of(code.begin(), code.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' || c == '_';
+    });
+}
+
 // Fills codes and the fallback's code from locales.json; English alone when it is unusable.
 void ReadLocaleList(Tables& t, std::string& fallbackCode) {
     fallbackCode = kDefaultFallback;
@@ -83,7 +92,7 @@ void ReadLocaleList(Tables& t, std::string& fallbackCode) {
         if (auto f = json->find("fallback"); f != json->end() && f->is_string()) fallbackCode = f->get<std::string>();
         if (auto list = json->find("locales"); list != json->end() && list->is_array()) {
             for (const auto& code : *list) {
-                if (code.is_string() && !code.get<std::string>().empty()) t.codes.push_back(code.get<std::string>());
+                if (code.is_string() && IsPlainCode(code.get<std::string>())) t.codes.push_back(code.get<std::string>());
                 else Engine::Log::Warning("{}: skipped a locale that is not a code: {}", file.string(), code.dump());
             }
         }

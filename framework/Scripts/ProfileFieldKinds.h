@@ -21,6 +21,20 @@ struct Number {
     using Live = int;
     using Record = int;
 };
+// A count, an amount or a balance: never below 0, so a negative stored value loads as 0 (and is
+// named in the log line of unreadable fields).
+struct Count {
+    using Live = int;
+    using Record = int;
+};
+// The account level: a stored value outside 0..kMax loads as the nearest end of that range (and
+// is named in the log line), so the experience a level needs can always be worked out. 0 is the
+// saved default of a text that lacks the key (a new player starts at 1).
+struct Level {
+    static constexpr int kMax = 9999;
+    using Live = int;
+    using Record = int;
+};
 // A yes/no that the text keeps as the integer 1 or 0; any other integer reads as yes.
 struct Flag {
     using Live = bool;

@@ -1,5 +1,6 @@
 #include "framework/Scripts/SaveFieldReader.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -67,6 +68,18 @@ void SaveFieldReader::CountElement(const Json& value, const std::string& relativ
     }
     Note(relativePath);
     if (n) out = 0;
+}
+
+void SaveFieldReader::IntWithin(const char* key, int& out, int lo, int hi) {
+    const Json* v = Find(key);
+    if (!v) return;
+    const auto n = WholeNumber<int64_t>(*v);
+    if (!n) {
+        Note(key);
+        return;
+    }
+    if (*n < lo || *n > hi) Note(key);
+    out = static_cast<int>(std::clamp<int64_t>(*n, lo, hi));
 }
 
 void SaveFieldReader::Long(const char* key, int64_t& out) {

@@ -24,6 +24,8 @@ public:
     void Int(const char* key, int& out);
     // A count or amount: like Int, and a negative value reads as 0 (and is noted).
     void Count(const char* key, int& out);
+    // Like Int, and a value outside lo..hi reads as the nearest of the two (and is noted).
+    void IntWithin(const char* key, int& out, int lo, int hi);
     void Long(const char* key, int64_t& out);
     // Count for an element of an array below this object; `relativePath` names it in the log.
     void CountElement(const Json& value, const std::string& relativePath, int& out);

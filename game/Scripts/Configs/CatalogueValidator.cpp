@@ -20,6 +20,14 @@ public:
         if (!holds && !first) first = fmt::format("{} {}", field, what);
         return holds;
     }
+    // Whole-number bounds: a value beyond them would make a match spawn without end, or pay or
+    // charge the player a negative amount.
+    bool ExpectWithin(int value, int lo, int hi, const std::string& field) {
+        return Expect(value >= lo && value <= hi, field, fmt::format("must be from {} to {}, is {}", lo, hi, value));
+    }
+    bool ExpectWithin(float value, float lo, float hi, const std::string& field) {
+        return Expect(value >= lo && value <= hi, field, fmt::format("must be from {} to {}, is {}", lo, hi, value));
+    }
     bool ExpectSize(size_t size, size_t wanted, const char* field, std::string_view entries) {
         return Expect(size == wanted, field, fmt::format("must hold {} {}, holds {}", wanted, entries, size));
     }
@@ -205,6 +213,52 @@ void CheckArena(Faults& f, const GameConfig& c) {
     f.Expect(c.maximumFieldY > c.minimumFieldY, "maximumFieldY", "must be above minimumFieldY");
 }
 
+// Prices, amounts and goals: none below 0, none near the int range where a sum would overflow.
+template <typename Item, typename Member>
+void CheckAmounts(Faults& f, const std::vector<Item>& items, const char* field, const char* member, Member Item::*value) {
+    for (size_t i = 0; i < items.size(); ++i) f.ExpectWithin(items[i].*value, 0, CatalogueValidator::kMaximumAmount, At(field, i, member));
+}
+
+void CheckNumbers(Faults& f, const GameConfig& c) {
+    using V = CatalogueValidator;
+    f.ExpectWithin(c.basePlayerCount, 1, V::kMaximumPlayers, "basePlayerCount");
+    f.ExpectWithin(c.baseFoodSpawnAmount, 0, V::kMaximumFoodSpawn, "baseFoodSpawnAmount");
+    f.ExpectWithin(c.baseBodyParts, 1, V::kMaximumBodyParts, "baseBodyParts");
+    f.ExpectWithin(c.maximalWormSize, 1, V::kMaximumBodyParts, "maximalWormSize");
+    f.ExpectWithin(c.maximalWormScoreScale, 1, V::kMaximumAmount, "maximalWormScoreScale");
+    f.ExpectWithin(c.quickModeTime, 1.0f, V::kMaximumMatchSeconds, "quickModeTime");
+    for (const auto& [value, name] : {std::pair{c.minimumFieldX, "minimumFieldX"}, std::pair{c.minimumFieldY, "minimumFieldY"},
+                                      std::pair{c.maximumFieldX, "maximumFieldX"}, std::pair{c.maximumFieldY, "maximumFieldY"}})
+        f.ExpectWithin(value, -V::kMaximumFieldExtent, V::kMaximumFieldExtent, name);
+    for (const auto& [value, name] : {std::pair{c.normalFoodMoveSpeed, "normalFoodMoveSpeed"}, std::pair{c.normalFoodRadius, "normalFoodRadius"},
+                                      std::pair{c.ghostFoodMoveSpeed, "ghostFoodMoveSpeed"}, std::pair{c.ghostFoodRadius, "ghostFoodRadius"},
+                                      std::pair{c.boosterRepositionCooldown, "boosterRepositionCooldown"}})
+        f.ExpectWithin(value, 0.0f, V::kMaximumFieldExtent, name);
+    for (const auto& [value, name] : {std::pair{c.adsToRandomWorm, "adsToRandomWorm"}, std::pair{c.keyPrice, "keyPrice"},
+                                      std::pair{c.coinsMin, "coinsMin"}, std::pair{c.coinsMax, "coinsMax"}, std::pair{c.gemsMin, "gemsMin"},
+                                      std::pair{c.gemsMax, "gemsMax"}, std::pair{c.normalFoodScore, "normalFoodScore"},
+                                      std::pair{c.ghostFoodScore, "ghostFoodScore"}, std::pair{c.eliminationExp, "eliminationExp"},
+                                      std::pair{c.matchExpCap, "matchExpCap"}})
+        f.ExpectWithin(value, 0, V::kMaximumAmount, name);
+    f.Expect(c.coinsMin < c.coinsMax, "coinsMax", "must be above coinsMin");
+    f.Expect(c.gemsMin < c.gemsMax, "gemsMax", "must be above gemsMin");
+    CheckAmounts(f, c.allWorms, "allWorms", "price", &WormConfig::price);
+    CheckAmounts(f, c.allFoods, "allFoods", "price", &FoodConfig::price);
+    CheckAmounts(f, c.allBackgrounds, "allBackgrounds", "price", &BackgroundConfig::price);
+    CheckAmounts(f, c.allAchievements, "allAchievements", "goalAmount", &AchievementConfig::goalAmount);
+    CheckAmounts(f, c.allAchievements, "allAchievements", "rewardAmount", &AchievementConfig::rewardAmount);
+    CheckAmounts(f, c.coinPacks, "coinPacks", "amount", &CoinPackConfig::amount);
+    CheckAmounts(f, c.coinPacks, "coinPacks", "priceValue", &CoinPackConfig::priceValue);
+    CheckAmounts(f, c.gemPacks, "gemPacks", "amount", &GemPackConfig::amount);
+    CheckAmounts(f, c.dailyRewards, "dailyRewards", "amount", &DailyRewardConfig::amount);
+    CheckAmounts(f, c.wheelRewards, "wheelRewards", "rewardAmount", &WheelRewardConfig::rewardAmount);
+    for (size_t i = 0; i < c.boosterPrices.size(); ++i) f.ExpectWithin(c.boosterPrices[i], 0, V::kMaximumAmount, At("boosterPrices", i));
+    for (size_t i = 0; i < c.allDailyMissions.size(); ++i)
+        for (size_t v = 0; v < c.allDailyMissions[i].parameters.size(); ++v)
+            f.ExpectWithin(c.allDailyMissions[i].parameters[v].target, 1, V::kMaximumAmount,
+                           fmt::format("allDailyMissions[{}].parameters[{}].target", i, v));
+}
+
 }  // namespace
 
 std::optional<std::string> CatalogueValidator::FindFault(const GameConfig& config) {
@@ -217,6 +271,7 @@ std::optional<std::string> CatalogueValidator::FindFault(const GameConfig& confi
     CheckShop(faults, config);
     CheckCalendarAndWheel(faults, config);
     CheckArena(faults, config);
+    CheckNumbers(faults, config);
     return faults.first;
 }
 

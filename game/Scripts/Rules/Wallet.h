@@ -5,12 +5,15 @@
 //
 // Nothing checks the balance or the sign of a value (the shop checks before it removes, and a
 // balance may go below zero), and nothing is saved: the callers save when their moment comes.
+// Every sum stops at the ends of the int range: a balance or a stock at its maximum stays there
+// when more is added (a negative balance only ever loads as 0).
 //
 // Like every rule class, it is made on the spot over the profile and the catalogue with the
 // listener that shows the change (`Wallet(profile, catalogue, listener).AddKeys(1)`), holds nothing
 // of its own, and includes nothing of SDL, the renderer or the interface.
 #pragma once
 
+#include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Rules/RuleListener.h"
 
 namespace Zelmora::Game {
@@ -28,6 +31,8 @@ public:
     void RemoveZelmorasPremium(int value);
     void AddKeys(int value);
     void RemoveKeys(int value);
+    // The player's stock of one booster kind (Random is no kind and changes nothing).
+    void AddBoosterStock(BoosterType type, int count);
 
 private:
     DataManager& profile;

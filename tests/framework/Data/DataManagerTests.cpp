@@ -1,6 +1,10 @@
 #include "tests/framework/Data/ProfileWorld.h"
 
 #include "engine/core/Log.h"
+#include "legacy/Scripts/LevelManager.h"
+
+#include <fmt/format.h>
+#include <limits>
 
 #include <gmock/gmock.h>
 
@@ -159,6 +163,52 @@ TEST_F(DataManagerTest, UnfitStoredValuesLoadToSafeOnes) {
     ASSERT_EQ(d.achievements.size(), 20u);
     EXPECT_EQ(d.achievements[3].progress, 4) << "stored progress kept in its slot";
     EXPECT_GE(d.dailyMainReward.coins, 200) << "a missing main reward is drawn";
+}
+
+TEST_F(DataManagerTest, NumbersOutsideTheirRangeLoadAsUsableOnesWithOneLine) {
+    // The level the requirement curve can work out (0..the top level), and no count below 0;
+    // after loading, a level-up and the wallet at its ends stay defined.
+    struct Case {
+        int stored;
+        int level;
+    };
+    const Case cases[] = {{2147483647, ProfileField::Level::kMax}, {-2147483648, 0}, {-1, 0}, {100000, ProfileField::Level::kMax}, {7, 7}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        Engine::FakeCloudKeyValueStore device;
+        device.SetString(GameData::kSaveKey, fmt::format(R"({{"accountLevel":{},"accountExperience":-5,"zelmorasBasic":-100,)"
+                                                         R"("zelmorasPremium":-1,"keys":-2147483648,"profileKills":-3,"boostersValues":[-4,2]}})",
+                                                         c.stored));
+        LogCapture log;
+        GameRun run(catalogue, device, today);
+        auto ready = StartUp(run);
+        ASSERT_TRUE(ready.IsCompleted());
+        DataManager& d = run.data;
+        EXPECT_EQ(d.accountLevel, c.level);
+        EXPECT_EQ(d.accountExperience, 0);
+        EXPECT_EQ(d.zelmorasBasic, 0);
+        EXPECT_EQ(d.zelmorasPremium, 0);
+        EXPECT_EQ(d.keys, 0);
+        EXPECT_EQ(d.profileKills, 0);
+        EXPECT_EQ(d.boosters[0].ownedTotal, 0);
+        EXPECT_EQ(d.boosters[1].ownedTotal, 2);
+        int named = 0;
+        for (const auto& line : log.Lines())
+            if (line.text.find("unreadable fields") != std::string::npos) {
+                ++named;
+                EXPECT_NE(line.text.find("zelmorasBasic"), std::string::npos) << line.text;
+                EXPECT_EQ(line.text.find("accountLevel") != std::string::npos, c.stored != c.level) << line.text;
+            }
+        EXPECT_EQ(named, 1) << "one line names every fitted field";
+
+        LevelManager levels;
+        levels.SetProfile(&d);
+        EXPECT_GT(levels.GetXPRequiredForLevel(), 0);
+        d.accountExperience = std::numeric_limits<int>::max() - 10;
+        levels.AddExperience(1000);
+        EXPECT_GE(d.accountExperience, 0);
+        EXPECT_LE(d.accountLevel, ProfileField::Level::kMax);
+    }
 }
 
 TEST_F(DataManagerTest, AccountChangeToAnEmptyCloudResetsButKeepsTheFourCounters) {

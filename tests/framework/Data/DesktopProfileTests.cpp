@@ -63,6 +63,10 @@ TEST_F(DesktopProfileTest, CloudFolderComesFromTheSettings) {
     const Case cases[] = {
         {R"({"cloud":{"folder":"account"}})", folder / "player" / "account"},
         {R"({"cloud":{"folder":"/srv/shared/account"}})", "/srv/shared/account"},
+        {R"({"cloud":{"folder":"a/../account/"}})", folder / "player" / "account/"},
+        {R"({"cloud":{"folder":"../../../tmp/evil"}})", ""},
+        {R"({"cloud":{"folder":"account/../../elsewhere"}})", ""},
+        {R"({"cloud":{"folder":"."}})", ""},
         {R"({"cloud":{}})", ""},
         {R"({"cloud":{"folder":7}})", ""},
         {"not json", ""},

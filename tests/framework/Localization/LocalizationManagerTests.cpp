@@ -238,5 +238,22 @@ TEST_F(SmallTables, AMissingLocaleListLeavesEnglishAlone) {
     EXPECT_FALSE(LocalPreferences::HasKey(LocalizationManager::kLanguagePreference));
 }
 
+TEST_F(SmallTables, ALocaleCodeIsAPlainNameNeverAPath) {
+    // A table planted beside the data folder, and codes that would reach it or beyond.
+    std::ofstream(folder / "evil.json") << R"json({"UserInterface": {"Greeting": "Gotcha"}})json";
+    std::ofstream(folder / "data" / LocalizationManager::kTablesFolder / "locales.json")
+        << R"json({"fallback": "en", "locales": ["en", "../../evil", "/etc/passwd", "sk/../en", "pt-BR", "sk"]})json";
+    LogCapture log;
+    LocalizationManager manager;
+    Restore(manager);
+    EXPECT_EQ(LocalizationManager::AvailableLocales(), (std::vector<std::string>{"en", "pt-BR", "sk"}));
+    for (const char* refused : {"../../evil", "/etc/passwd", "sk/../en"})
+        EXPECT_TRUE(log.Contains(fmt::format("skipped a locale that is not a code: \"{}\"", refused), LogLevel::Warning)) << refused;
+    for (int i = 0; i < 3; ++i) {
+        manager.SetLanguage(i);
+        EXPECT_NE(LocalizationManager::GetUIText("Greeting"), "Gotcha");
+    }
+}
+
 }  // namespace
 }  // namespace Zelmora::Game

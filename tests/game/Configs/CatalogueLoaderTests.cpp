@@ -275,6 +275,19 @@ const BrokenCase kBrokenCases[] = {
      "dailyMissions[0].missions[2] names SurviveTime, which allDailyMissions does not define"},
     // Arena.
     {"ArenaInsideOut", [](Json& j) { j["maximumFieldX"] = -100.0; }, "maximumFieldX must be above minimumFieldX"},
+    // Numbers beyond what a match can play or the wallet can hold.
+    {"FoodSpawnWithoutEnd", [](Json& j) { j["baseFoodSpawnAmount"] = 2000000000; },
+     "baseFoodSpawnAmount must be from 0 to 20000, is 2000000000"},
+    {"PlayersWithoutEnd", [](Json& j) { j["basePlayerCount"] = 2000000000; }, "basePlayerCount must be from 1 to 100"},
+    {"NoPlayers", [](Json& j) { j["basePlayerCount"] = 0; }, "basePlayerCount must be from 1 to 100, is 0"},
+    {"NegativeWormPrice", [](Json& j) { Worm(j, 2)["price"] = -600; }, "allWorms[2].price must be from 0 to 100000000, is -600"},
+    {"NegativeBoosterPrice", [](Json& j) { j["boosterPrices"][3] = -10; }, "boosterPrices[3] must be from 0"},
+    {"NegativeCoinPack", [](Json& j) { j["coinPacks"][2]["amount"] = -1; }, "coinPacks[2].amount must be from 0"},
+    {"HugeLoginReward", [](Json& j) { j["dailyRewards"][4]["amount"] = 2147483647; }, "dailyRewards[4].amount must be from 0"},
+    {"NegativeKeyPrice", [](Json& j) { j["keyPrice"] = -15; }, "keyPrice must be from 0"},
+    {"MatchWithoutEnd", [](Json& j) { j["quickModeTime"] = 1e9; }, "quickModeTime must be from 1 to 3600"},
+    {"FieldBeyondReach", [](Json& j) { j["maximumFieldY"] = 1e30; }, "maximumFieldY must be from -10000 to 10000"},
+    {"FirstRewardRangeEmpty", [](Json& j) { j["coinsMax"] = 200; }, "coinsMax must be above coinsMin"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Faults, BrokenCatalogue, ::testing::ValuesIn(kBrokenCases),

@@ -4,6 +4,8 @@
 #include "game/Scripts/Rules/Wallet.h"
 #include "tests/game/Rules/RulesStory.h"
 
+#include <limits>
+
 namespace Zelmora::Game {
 namespace {
 
@@ -48,6 +50,32 @@ TEST_F(RulesStory, KeysChangeOnlyTheKeys) {
     EXPECT_EQ(profile.keys, 2);
     EXPECT_EQ(profile.zelmorasBasic, 350);
     EXPECT_TRUE(heard.coins.empty() && heard.gems.empty() && heard.completed.empty() && heard.saves.empty());
+}
+
+TEST_F(RulesStory, EveryBalanceAndStockStopsAtTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    profile.zelmorasBasic = kTop - 50;
+    profile.zelmorasPremium = kTop;
+    profile.keys = kTop;
+    profile.boosters[2].ownedTotal = kTop;
+
+    Wallet wallet(profile, catalogue, listener);
+    wallet.AddZelmorasBasic(100);
+    wallet.AddZelmorasPremium(1);
+    wallet.AddKeys(1);
+    wallet.AddBoosterStock(BoosterType::SpeedBooster, 1);
+    wallet.AddBoosterStock(BoosterType::Random, 1);
+
+    EXPECT_EQ(profile.zelmorasBasic, kTop);
+    EXPECT_EQ(heard.coins.back(), std::pair(kTop - 50, kTop));
+    EXPECT_EQ(profile.zelmorasPremium, kTop);
+    EXPECT_EQ(profile.keys, kTop);
+    EXPECT_EQ(profile.boosters[2].ownedTotal, kTop);
+    for (size_t i : {0u, 1u, 3u, 4u}) EXPECT_EQ(profile.boosters[i].ownedTotal, 0) << "Random is no kind of booster";
+
+    profile.keys = std::numeric_limits<int>::min() + 1;
+    wallet.RemoveKeys(5);
+    EXPECT_EQ(profile.keys, std::numeric_limits<int>::min()) << "removing stops at the bottom too";
 }
 
 }  // namespace

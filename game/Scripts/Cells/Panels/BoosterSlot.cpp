@@ -16,6 +16,7 @@
 #include "game/Scripts/Modals/ClaimedWindow.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Rules/ShopRules.h"
+#include "game/Scripts/Rules/Wallet.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 
 #include <fmt/format.h>
@@ -115,7 +116,7 @@ void BoosterSlot::HandlePurchase() {
     if (!hub || !hub->Data || boosterSlotType == BoosterType::Random) return;
     // The gems are counted again here: they may have gone elsewhere while the window was open.
     if (!ShopRules(*hub->Data, hub->gameConfig).CanPay(price, CurrencyType::GEMS)) return;
-    hub->Data->boosters[static_cast<size_t>(boosterSlotType)].ownedTotal += 1;
+    Wallet(*hub->Data, hub->gameConfig).AddBoosterStock(boosterSlotType, 1);
     if (hub->Audio) hub->Audio->PlaySound(SoundType::Reward);
     hub->RemoveZelmorasPremium(price);
     SetData(index);
@@ -142,7 +143,7 @@ void BoosterSlot::HandleMonetization() {
     ZelmoraManager* hub = Hub();
     if (!hub || !hub->Data) return;
     ShowCountdown(true);
-    hub->Data->boosters[static_cast<size_t>(generatedBooster)].ownedTotal += 1;
+    Wallet(*hub->Data, hub->gameConfig).AddBoosterStock(static_cast<BoosterType>(generatedBooster), 1);
     hub->Data->freeBoosterAds += 1;
     hub->SaveGame(false);
     StockChanged.Invoke();
