@@ -80,8 +80,17 @@ void UIText::Draw(const DrawContext& context) {
     const Color base = DrawColor(context.alpha);
     if (base.a <= 0.0f) return;
     Font* f = font ? font : UIResources::DefaultFont();
-    const float size = EffectiveFontSize(context.pixelScale);
-    const TextLayout::Result layout = LayoutAt(size, context.rect.Size(), wordWrapping, context.pixelScale);
+    const RectTransform* rt = rectTransform();
+    LayoutKey key{content, context.rect.Size(), rt ? rt->size() : glm::vec2(0.0f), fontSize, minFontSize, lineSpacing,
+                  context.pixelScale, horizontalAlignment, verticalAlignment, autoSize, wordWrapping, richText, f};
+    if (!hasDrawnLayout || !(key == drawnKey)) {
+        drawnSize = EffectiveFontSize(context.pixelScale);
+        drawnLayout = LayoutAt(drawnSize, context.rect.Size(), wordWrapping, context.pixelScale);
+        drawnKey = std::move(key);
+        hasDrawnLayout = true;
+    }
+    const float size = drawnSize;
+    const TextLayout::Result& layout = drawnLayout;
     const glm::vec2 topLeft(context.rect.min.x, context.rect.max.y);
     const float pixelSize = size * context.pixelScale;
     for (const TextLayout::Item& item : layout.items) {

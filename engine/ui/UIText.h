@@ -46,9 +46,32 @@ public:
     void Draw(const DrawContext& context) override;
 
 private:
+    // Everything a drawn layout depends on. A label's text and box rarely change from one frame to
+    // the next, so Draw lays it out again only when one of these did.
+    struct LayoutKey {
+        std::string content;
+        glm::vec2 box{0.0f};
+        glm::vec2 ownBox{0.0f};
+        float fontSize = 0.0f;
+        float minFontSize = 0.0f;
+        float lineSpacing = 0.0f;
+        float pixelScale = 0.0f;
+        HorizontalAlign horizontal = HorizontalAlign::Center;
+        VerticalAlign vertical = VerticalAlign::Middle;
+        bool autoSize = false;
+        bool wrap = false;
+        bool richText = false;
+        const Font* font = nullptr;
+        bool operator==(const LayoutKey&) const = default;
+    };
+
     TextLayout::Result LayoutAt(float size, glm::vec2 box, bool wrap, float pixelScale) const;
 
     std::string content;
+    LayoutKey drawnKey;
+    bool hasDrawnLayout = false;
+    float drawnSize = 0.0f;
+    TextLayout::Result drawnLayout;
 };
 
 }  // namespace Zelmora::Engine
