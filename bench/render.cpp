@@ -1,169 +1,136 @@
-// Rendering cost of an arena-like frame: 41 worms of 220 round segments, 600 food and a tiled
-// floor over an arena of 180 x 180 units, seen at 1280 x 720 through a camera of orthographic
-// size 13, the size a match starts at. The same frames are drawn culled (only what the camera
-// sees) and with everything submitted to the renderer, in the same run, and each frame is timed
-// until it is really drawn: a GL renderer queues its work, so the frame ends with a pixel read
-// back. Prefers SDL's GL renderer (the offscreen video driver on llvmpipe), else software.
+// Rendering cost of the real match: a seeded BattleRoyale played by the autopilot to 60 s, then
+// its frame as the player sees it (the arena through the player's camera, the worms, food and
+// border, and the match's interface) drawn at 1280 x 720 again and again, each frame timed until
+// it is really drawn: a GL renderer queues its work, so the frame ends by waiting for the device.
+// Against it, in the same run and in turns with it, a frame that is one opaque sprite over the
+// whole screen: the cost of touching every pixel once, which no frame can beat. Prefers SDL's GL
+// renderer (the offscreen video driver on llvmpipe), else software.
 //
-// Prints `ratio unculled_over_culled VALUE` and `time culled_frame MICROSECONDS`.
-#include "engine/core/Random.h"
-#include "engine/render/RenderDevice.h"
+// Prints `time arena_frame MICROSECONDS`, `time fill_frame MICROSECONDS` and
+// `ratio arena_over_fill VALUE`.
+#include "engine/app/Application.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
 #include "engine/render/SpriteBatch.h"
-#include "engine/render/SpriteLibrary.h"
+#include "game/Scripts/Configs/CatalogueLoader.h"
+#include "game/Scripts/GameLoop/MatchRunner.h"
 
 #include <fmt/format.h>
-#include <glm/common.hpp>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
-#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
-using namespace Zelmora::Engine;
+using namespace Zelmora;
+using Engine::Application;
+using Clock = std::chrono::steady_clock;
 
 namespace {
 
-constexpr int kWorms = 41;
-constexpr int kSegments = 220;
-constexpr int kFood = 600;
-constexpr float kArenaHalf = 90.0f;
-constexpr float kFloorTile = 10.0f;
-constexpr float kCameraSize = 13.0f;
+constexpr float kAt = 60.0f;
 constexpr int kRounds = 7;
 constexpr int kFramesPerRound = 15;
 
-struct Arena {
-    const Sprite* floor = nullptr;
-    std::vector<SpriteDraw> sprites;
-};
-
-void RegisterArt(SpriteLibrary& library) {
-    library.Register({"floor", {256, 256}, 256.0f / kFloorTile, glm::vec2(0.5f), [](Painter& p) {
-                          p.Clear(Color::Hex(0x2E7D32));
-                          for (int i = 0; i < 4; ++i)
-                              for (int j = 0; j < 4; ++j)
-                                  p.FillCircle({32.0f + 64 * i, 32.0f + 64 * j}, 10, Color::Hex(0x388E3C));
-                      },
-                      true});
-    library.Register({"segment", {64, 64}, 64.0f, glm::vec2(0.5f), [](Painter& p) {
-                          p.FillCircle(p.Center(), 31, Color::Hex(0x1B5E20));
-                          p.FillCircle(p.Center(), 27, Paint::Radial({26, 24}, 30, {{0, Color::Hex(0xFFF176)}, {1, Color::Hex(0xF57F17)}}));
-                      }});
-    library.Register({"food", {32, 32}, 80.0f, glm::vec2(0.5f), [](Painter& p) {
-                          p.Glow(p.Center(), 4, 16, Color::Hex(0x40C4FF, 0.8f));
-                          p.FillCircle(p.Center(), 6, Color::Hex(0xE1F5FE));
-                      }});
-}
-
-Arena BuildArena(const SpriteLibrary& library) {
-    Arena arena;
-    Random::InitState(12345);  // the same arena every run
-    arena.floor = library.Find("floor");
-    const Sprite* segment = library.Find("segment");
-    const Sprite* food = library.Find("food");
-    for (int i = 0; i < kFood; ++i)
-        arena.sprites.push_back({food, {Random::Range(-kArenaHalf, kArenaHalf), Random::Range(-kArenaHalf, kArenaHalf)},
-                                 0.0f, glm::vec2(1.0f), Color::Hex(0xFFFFFF), 1});
-    // Worms start on a spawn grid, 25 units apart, the player's in the middle; the others take
-    // the grid points in a shuffled order.
-    std::vector<glm::vec2> spawns;
-    for (int gx = -3; gx <= 3; ++gx)
-        for (int gy = -3; gy <= 3; ++gy)
-            if (gx != 0 || gy != 0) spawns.push_back(glm::vec2(gx, gy) * 25.0f);
-    for (size_t i = spawns.size() - 1; i > 0; --i) std::swap(spawns[i], spawns[Random::Range(0, static_cast<int>(i) + 1)]);
-    for (int w = 0; w < kWorms; ++w) {
-        glm::vec2 at = w == 0 ? glm::vec2(0.0f) : spawns[w - 1];
-        float heading = Random::Range(0.0f, 6.2832f);
-        const Color tint(Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f), Random::Range(0.5f, 1.0f));
-        std::vector<SpriteDraw> body;
-        for (int s = 0; s < kSegments; ++s) {
-            body.push_back({segment, at, 0.0f, glm::vec2(1.0f), tint, 2});
-            heading += Random::Range(-0.15f, 0.15f);
-            at += glm::vec2(std::cos(heading), std::sin(heading)) * 0.3f;
-            at = glm::clamp(at, glm::vec2(-kArenaHalf + 1), glm::vec2(kArenaHalf - 1));
-        }
-        // Tail first, so the head is drawn over its body.
-        arena.sprites.insert(arena.sprites.end(), body.rbegin(), body.rend());
-    }
-    return arena;
-}
-
-double FrameMicroseconds(RenderDevice& device, SpriteBatch& batch, const Arena& arena, OrthographicCamera& camera,
-                         SpriteBatch::Culling culling, int frame) {
-    // The camera drifts a little, as it does behind a moving head.
-    camera.position = {std::sin(frame * 0.05f) * 2.0f, std::cos(frame * 0.04f) * 2.0f};
-    const auto start = std::chrono::steady_clock::now();
-    device.BeginFrame(Color::Black());
-    batch.Begin(camera, culling);
-    batch.DrawTiled(*arena.floor, Rect{glm::vec2(-kArenaHalf), glm::vec2(kArenaHalf)}, Color::White(), 0);
-    for (const SpriteDraw& sprite : arena.sprites) batch.Draw(sprite);
-    batch.Flush();
-    device.Finish();
-    const auto end = std::chrono::steady_clock::now();
-    device.Present();
-    return std::chrono::duration<double, std::micro>(end - start).count();
-}
-
 double Median(std::vector<double> values) {
+    if (values.empty()) return 0.0;
     std::sort(values.begin(), values.end());
     return values[values.size() / 2];
 }
 
-bool OpenDevice(RenderDevice& device) {
-    RenderDeviceOptions options;
-    options.title = "render benchmark";
+double Microseconds(Clock::time_point since) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - since).count();
+}
+
+Engine::SpriteBatch::Stats arenaStats;
+
+double ArenaFrame() {
+    const Clock::time_point start = Clock::now();
+    Application::RenderNow();
+    const double spent = Microseconds(start);
+    arenaStats = Application::Batch().LastStats();
+    Application::Device().Present();
+    return spent;
+}
+
+double FillFrame() {
+    Engine::RenderDevice& device = Application::Device();
+    const glm::ivec2 size = device.DrawableSize();
+    Engine::SpriteBatch& batch = Application::Batch();
+    const Clock::time_point start = Clock::now();
+    device.BeginFrame(Engine::Color::Black());
+    const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
+    batch.DrawScreenRect(Application::Sprites().White(), whole, Engine::Color::Hex(0x2E7D32), 0);
+    batch.Flush();
+    device.Finish();
+    const double spent = Microseconds(start);
+    device.Present();
+    return spent;
+}
+
+bool Open() {
+    Engine::ApplicationOptions options;
     options.headless = true;
+    options.headlessRendering = true;
+    options.audio = false;
     options.size = {1280, 720};
     // GL on llvmpipe through the offscreen driver when nobody chose a driver; software otherwise.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.renderDriver = "opengl";
-    if (device.Open(options)) return true;
+    if (Application::Open(options)) return true;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     options.renderDriver = "software";
-    return device.Open(options);
+    return Application::Open(options);
 }
 
 }  // namespace
 
 int main() {
-    RenderDevice device;
-    if (!OpenDevice(device)) return 1;
-    SpriteLibrary library;
-    RegisterArt(library);
-    if (!library.Build(device.sdlRenderer())) return 1;
-    SpriteBatch batch(device.sdlRenderer());
-    OrthographicCamera camera;
-    camera.orthographicSize = kCameraSize;
-    camera.SetViewportSize(device.DrawableSize());
-    const Arena arena = BuildArena(library);
+    Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
+    const auto loaded = Game::CatalogueLoader::Load();
+    if (!loaded) {
+        fmt::print(stderr, "{}\n", loaded.error);
+        return 1;
+    }
+    if (!Open()) return 1;
+    if (!Game::MatchRunner::PrepareArt(*loaded.config)) return 1;
+    // Only the frames measured are drawn; the sixty seconds before them are simulation.
+    Application::DrawOnlyForScreenshots(true);
 
-    // Warm up both paths (texture upload, driver caches), then alternate rounds so that any drift
-    // of the machine's speed touches both alike.
-    int frame = 0;
-    for (int i = 0; i < 5; ++i) {
-        FrameMicroseconds(device, batch, arena, camera, SpriteBatch::Culling::VisibleOnly, frame++);
-        FrameMicroseconds(device, batch, arena, camera, SpriteBatch::Culling::Everything, frame++);
+    std::vector<double> arena, fill;
+    bool measured = false;
+    Game::MatchRunner::Options options;
+    options.mode = Game::GameModeType::BattleRoyale;
+    options.seed = 3;
+    options.autopilot = true;
+    options.maxSeconds = kAt + 1.0f;
+    options.afterFrame = [&](long long) {
+        if (measured || Engine::Clock::time < kAt) return;
+        measured = true;
+        // Warm up both (texture upload, driver caches), then alternate rounds so that any drift of
+        // the machine's speed touches both alike.
+        for (int i = 0; i < 5; ++i) {
+            ArenaFrame();
+            FillFrame();
+        }
+        for (int round = 0; round < kRounds; ++round) {
+            for (int i = 0; i < kFramesPerRound; ++i) arena.push_back(ArenaFrame());
+            for (int i = 0; i < kFramesPerRound; ++i) fill.push_back(FillFrame());
+        }
+    };
+    const auto result = Game::MatchRunner::Run(*loaded.config, options);
+    if (!measured) {
+        fmt::print(stderr, "the match ended ({}) before {} s; nothing was measured\n", result.ended, kAt);
+        return 1;
     }
-    std::vector<double> culled, unculled;
-    SpriteBatch::Stats culledStats, unculledStats;
-    for (int round = 0; round < kRounds; ++round) {
-        const int first = frame;
-        for (int i = 0; i < kFramesPerRound; ++i)
-            culled.push_back(FrameMicroseconds(device, batch, arena, camera, SpriteBatch::Culling::VisibleOnly, first + i));
-        culledStats = batch.LastStats();
-        for (int i = 0; i < kFramesPerRound; ++i)
-            unculled.push_back(FrameMicroseconds(device, batch, arena, camera, SpriteBatch::Culling::Everything, first + i));
-        unculledStats = batch.LastStats();
-        frame += kFramesPerRound;
-    }
-    const double culledTime = Median(culled), unculledTime = Median(unculled);
-    fmt::print("renderer {} at {}x{}\n", device.RendererName(), device.DrawableSize().x, device.DrawableSize().y);
-    fmt::print("sprites {} culled_drawn {} culled_calls {} unculled_drawn {} unculled_calls {}\n", culledStats.submitted,
-               culledStats.drawn, culledStats.drawCalls, unculledStats.drawn, unculledStats.drawCalls);
-    fmt::print("time unculled_frame {:.0f}\n", unculledTime);
-    fmt::print("ratio unculled_over_culled {:.2f}\n", unculledTime / culledTime);
-    fmt::print("time culled_frame {:.0f}\n", culledTime);
+    const Engine::SpriteBatch::Stats& stats = arenaStats;
+    const double arenaTime = Median(arena), fillTime = Median(fill);
+    fmt::print("renderer {} at {}x{}\n", Application::Device().RendererName(), Application::Device().DrawableSize().x,
+               Application::Device().DrawableSize().y);
+    fmt::print("match {} s, last frame: sprites {} drawn {} calls {}\n", kAt, stats.submitted, stats.drawn, stats.drawCalls);
+    fmt::print("time fill_frame {:.0f}\n", fillTime);
+    fmt::print("time arena_frame {:.0f}\n", arenaTime);
+    fmt::print("ratio arena_over_fill {:.2f}\n", arenaTime / fillTime);
+    Application::Close();
     return 0;
 }

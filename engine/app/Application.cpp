@@ -256,6 +256,13 @@ bool Application::SaveScreenshotNow(const std::filesystem::path& file) {
     return s.device.SaveScreenshot(file.string());
 }
 
+void Application::RenderNow() {
+    auto& s = S();
+    if (!s.device.isOpen()) return;
+    Draw();
+    s.device.Finish();
+}
+
 RenderDevice& Application::Device() { return S().device; }
 SpriteLibrary& Application::Sprites() { return *S().sprites; }
 SpriteBatch& Application::Batch() { return *S().batch; }

@@ -72,6 +72,9 @@ public:
     static void DrawOnlyForScreenshots(bool value) { drawOnlyForScreenshots = value; }
     // Draws the current state now (without advancing anything) and writes it.
     static bool SaveScreenshotNow(const std::filesystem::path& file);
+    // Draws the current state now and waits until the device has drawn it, without presenting:
+    // what drawing a frame costs (the render benchmark).
+    static void RenderNow();
 
     static RenderDevice& Device();
     static SpriteLibrary& Sprites();

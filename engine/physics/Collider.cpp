@@ -38,6 +38,12 @@ void Collider::OnDisable() {
 
 void Collider::OnDestroy() { Leave(); }
 
+void Collider::Forget() {
+    id = {};
+    registryIndex = -1;
+    active = false;
+}
+
 void Collider::Leave() {
     active = false;
     if (id.IsNone()) return;

@@ -46,6 +46,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
+    // Physics lets go of every collider at a reset; the collider forgets its volumes' ids.
+    virtual void Forget();
     // The volume in world space as the transform places it now.
     virtual TriggerVolume Describe() const = 0;
     // The shape's own size fields (a circle's radius, a box's size), for telling whether the
@@ -53,6 +55,12 @@ protected:
     virtual glm::vec3 ShapeSize() const = 0;
     // The common part of Describe: layer, listening, group and the way back to this collider.
     TriggerVolume& Complete(TriggerVolume& v) const;
+
+    // Set by colliders whose owner places their volumes itself (ChainCollider): the physics step
+    // does not sync them from their transform.
+    bool placedByOwner = false;
+    // In the world and to be synced (enabled on an active object).
+    bool active = false;
 
 private:
     friend class Physics;
@@ -69,7 +77,6 @@ private:
     glm::vec3 syncedOffset{0.0f};
     glm::vec3 syncedSize{0.0f};
     int registryIndex = -1;
-    bool active = false;
 };
 
 }  // namespace Zelmora::Engine

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameObject.h"
 
+#include <array>
 #include <memory>
 
 namespace Zelmora::Engine {
@@ -29,11 +30,21 @@ Collider* ColliderOf(VolumeId id, uint64_t user) {
 }
 
 // Every component of self's object hears of other, for as long as other exists: a handler may
-// destroy either object on the spot.
+// destroy either object on the spot. A step tells many contacts and an object has a few
+// components, so their handles wait in a small buffer on the stack rather than a list built for
+// every event.
 void Tell(Collider& self, const Handle<Collider>& other, TriggerEventType type) {
-    std::vector<Handle<Component>> listeners;
-    for (Component* c : self.gameObject().GetComponents<Component>()) listeners.push_back(HandleOf(c));
-    for (const Handle<Component>& h : listeners) {
+    constexpr size_t kOnStack = 8;
+    std::array<Handle<Component>, kOnStack> near;
+    std::vector<Handle<Component>> more;
+    size_t count = 0;
+    self.gameObject().ForEachComponent([&](Component* c) {
+        if (count < kOnStack) near[count] = HandleOf(c);
+        else more.push_back(HandleOf(c));
+        ++count;
+    });
+    for (size_t i = 0; i < count; ++i) {
+        const Handle<Component>& h = i < kOnStack ? near[i] : more[i - kOnStack];
         Collider* o = other.Get();
         if (!o) return;
         Component* c = h.Get();
@@ -61,7 +72,7 @@ TriggerWorld& Physics::World() { return *S().world; }
 void Physics::Simulate() {
     State& s = S();
     for (size_t i = 0; i < s.colliders.size(); ++i)
-        if (s.colliders[i]->active) s.colliders[i]->Sync();
+        if (Collider* c = s.colliders[i]; c->active && !c->placedByOwner) c->Sync();
     s.world->Step();
     // A copy, because handlers may move, add and remove colliders, or even reset the world.
     const std::vector<TriggerEvent> events = s.world->Events();
@@ -86,6 +97,14 @@ std::vector<Collider*> Physics::OverlapCircle(glm::vec2 center, float radius, ui
     return found;
 }
 
+std::vector<OverlapHit> Physics::OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask) {
+    std::vector<OverlapHit> found;
+    const TriggerWorld& world = World();
+    for (VolumeId id : world.OverlapCircle(center, radius, layerMask))
+        found.push_back({reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))), world.CenterOf(id)});
+    return found;
+}
+
 bool Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit) {
     const auto found = World().Raycast(origin, direction, maxDistance, layerMask);
     if (!found) return false;
@@ -95,11 +114,7 @@ bool Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, 
 
 void Physics::Reset() {
     State& s = S();
-    for (Collider* c : s.colliders) {
-        c->id = {};
-        c->registryIndex = -1;
-        c->active = false;
-    }
+    for (Collider* c : s.colliders) c->Forget();
     s.colliders.clear();
     s.settings = TriggerWorld::Settings{};
     s.world = std::make_unique<TriggerWorld>(s.settings);

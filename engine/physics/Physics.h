@@ -5,6 +5,7 @@
 // put them. Tests call Reset to start from an empty world.
 #pragma once
 
+#include "engine/physics/OverlapHit.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/TriggerWorld.h"
 
@@ -26,6 +27,9 @@ public:
 
     // Enabled colliders on a layer of the mask that overlap the circle, in a stable order.
     static std::vector<Collider*> OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask);
+    // The same with each volume's centre as the last step saw it; a collider of many volumes is
+    // found once per overlapping volume.
+    static std::vector<OverlapHit> OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask);
     // The nearest collider on a layer of the mask that the ray enters within maxDistance; one
     // holding the origin is not hit from inside.
     static bool Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit);
@@ -36,6 +40,7 @@ public:
 
 private:
     friend class Collider;
+    friend class ChainCollider;
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
 };

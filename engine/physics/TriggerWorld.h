@@ -66,6 +66,8 @@ public:
     std::optional<TriggerVolume> Get(VolumeId id) const;
     // The user value, or 0 for a stale id.
     uint64_t UserOf(VolumeId id) const { return Valid(id) ? slots[id.slot].volume.user : 0; }
+    // The centre now, or the origin for a stale id.
+    glm::vec2 CenterOf(VolumeId id) const { return Valid(id) ? places[id.slot].center : glm::vec2(0.0f); }
     size_t Count() const { return liveCount; }
 
     // Each answers false (logged) for a stale id or an unusable value and then changes nothing.

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/SpriteLibrary.h"
+#include "engine/render/SpriteListRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
 
@@ -20,6 +21,7 @@ int SceneRenderer::SubmitSprites(SpriteBatch& batch, const SpriteLibrary& librar
                     renderer->sortingOrder});
         ++submitted;
     }
+    for (SpriteListRenderer* list : SpriteListRenderer::Visible()) list->Submit(batch, library);
     return submitted;
 }
 

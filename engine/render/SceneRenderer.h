@@ -16,7 +16,7 @@ class SpriteLibrary;
 
 class SceneRenderer {
 public:
-    // Submits every visible sprite renderer; answers how many.
+    // Submits every visible sprite renderer (answering how many), then every sprite list.
     static int SubmitSprites(SpriteBatch& batch, const SpriteLibrary& library);
     // The main camera's view, or a view of the origin when the scene has no camera.
     static OrthographicCamera MainView();

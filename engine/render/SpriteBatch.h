@@ -55,6 +55,12 @@ public:
 
     // A sprite in the world, sized by its pixels per unit.
     void Draw(const SpriteDraw& draw);
+    // Whether a world sprite reaching no farther than `reach` from its position, in any turn, may
+    // be seen through the view given to Begin (always, without one or when drawing everything):
+    // a cheap test before working out what to submit.
+    bool MaySee(glm::vec2 position, float reach) const {
+        return !begun || begunCulling == Culling::Everything || submitView.Overlaps(Rect::FromCenter(position, glm::vec2(2.0f * reach)));
+    }
     // Covers a world rectangle with copies of the sprite at its world size, starting at the
     // rectangle's bottom-left corner; the last row and column show only the part that fits. A
     // repeating floor is drawn this way, and culling then keeps only the tiles in view.

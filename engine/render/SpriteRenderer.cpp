@@ -2,22 +2,13 @@
 
 #include "engine/render/SpriteLibrary.h"
 
-#include <algorithm>
-
 namespace Zelmora::Engine {
-
-namespace {
-std::vector<SpriteRenderer*>& Listed() {
-    static std::vector<SpriteRenderer*> renderers;
-    return renderers;
-}
-}  // namespace
 
 SpriteRenderer::SpriteRenderer(std::string_view spriteName, int sortingOrder) : sortingOrder(sortingOrder) {
     SetSprite(spriteName);
 }
 
-SpriteRenderer::~SpriteRenderer() { Unlist(); }
+SpriteRenderer::~SpriteRenderer() { drawList.Leave(this); }
 
 void SpriteRenderer::SetSprite(std::string_view spriteName) {
     name = spriteName;
@@ -41,23 +32,10 @@ const Sprite* SpriteRenderer::ResolveSprite(const SpriteLibrary& library) {
     return sprite;
 }
 
-const std::vector<SpriteRenderer*>& SpriteRenderer::Visible() { return Listed(); }
+const std::vector<SpriteRenderer*>& SpriteRenderer::Visible() { return DrawList<SpriteRenderer>::All(); }
 
-void SpriteRenderer::OnEnable() {
-    if (listed) return;
-    Listed().push_back(this);
-    listed = true;
-}
+void SpriteRenderer::OnEnable() { drawList.Join(this); }
 
-void SpriteRenderer::OnDisable() { Unlist(); }
-
-void SpriteRenderer::Unlist() {
-    if (!listed) return;
-    // Keeps the others' order: the order of drawing among equal sorting orders stays the order in
-    // which renderers appeared.
-    auto& all = Listed();
-    all.erase(std::find(all.begin(), all.end(), this));
-    listed = false;
-}
+void SpriteRenderer::OnDisable() { drawList.Leave(this); }
 
 }  // namespace Zelmora::Engine

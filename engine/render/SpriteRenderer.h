@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/render/Color.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Sprite.h"
 #include "engine/scene/Component.h"
 
@@ -42,12 +43,10 @@ public:
     void OnDisable() override;
 
 private:
-    void Unlist();
-
     std::string name;
     const Sprite* sprite = nullptr;
     const SpriteLibrary* resolvedIn = nullptr;
-    bool listed = false;
+    DrawList<SpriteRenderer> drawList;
 };
 
 }  // namespace Zelmora::Engine

@@ -62,6 +62,13 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued) return t;
         return nullptr;
     }
+    // Every component not queued for destruction, in the order they were added; f must not add
+    // or remove components.
+    template <typename F>
+    void ForEachComponent(F&& f) const {
+        for (const auto& c : components)
+            if (!c->destroyQueued) f(c.get());
+    }
     template <typename T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> found;

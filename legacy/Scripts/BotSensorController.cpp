@@ -3,7 +3,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 #include "legacy/Scripts/EnemyWormController.h"
 
 namespace Zelmora::Game {
@@ -29,8 +29,7 @@ void BotSensorController::Sense() {
     GameObject& other = found.collider->gameObject();
     if (other.CompareTag("BotBody")) {
         // The worm's own body is no obstacle: the last state stands.
-        const auto* part = other.GetComponent<WormBodyPart>();
-        if (part && worm && part->wormController == worm) return;
+        if (worm && WormBody::OwnerOf(other) == worm) return;
     }
     hit = found;
     isTouchingAnything = true;

@@ -14,7 +14,7 @@
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "legacy/Scripts/BotSensorController.h"
 #include "legacy/Scripts/FoodItem.h"
@@ -57,7 +57,6 @@ void EnemyWormController::ShowGlow(bool value) {
 void EnemyWormController::Awake() {
     totalBodyParts = 0;
     bodyParts.clear();
-    lastBodypart = nullptr;
     targetPosition = glm::vec3(0.0f);
     myDirection = glm::vec3(0.0f);
     currentTargetWorldPos = glm::vec3(0.0f);
@@ -120,8 +119,8 @@ glm::vec3 EnemyWormController::CalculateNewTarget() {
         GameObject& o = c->gameObject();
         if (o.CompareTag("PlayerHead") || o.CompareTag("PlayerBody")) return true;
         if (!o.CompareTag("BotBody")) return false;
-        const auto* part = o.GetComponent<WormBodyPart>();
-        return part && part->wormController != this;
+        const WormController* owner = WormBody::OwnerOf(o);
+        return owner && owner != this;
     });
     if (threatened) return randomPoint;
 
@@ -243,10 +242,9 @@ void EnemyWormController::HandleContact(GameObject& other) {
 
     WormController* owner = nullptr;
     if (other.CompareTag("PlayerBody") && !PlayerIsImmortal()) {
-        if (auto* part = other.GetComponent<WormBodyPart>()) owner = part->wormController;
+        owner = WormBody::OwnerOf(other);
     } else if (other.CompareTag("BotBody")) {
-        if (auto* part = other.GetComponent<WormBodyPart>(); part && part->wormController != this)
-            owner = part->wormController;
+        if (WormController* body = WormBody::OwnerOf(other); body != this) owner = body;
     }
     if (owner) {
         owner->ConvertKillRewardToBodyParts(totalBodyParts);

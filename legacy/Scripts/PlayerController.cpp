@@ -15,7 +15,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
 #include "legacy/Scripts/JoystickPositionController.h"
@@ -54,7 +54,6 @@ void PlayerController::Awake() {
     totalBodyParts = 0;
     currentFoodToBodypartCounter = 0;
     bodyParts.clear();
-    lastBodypart = nullptr;
     targetPosition = glm::vec3(0.0f);
     myDirection = glm::vec3(0.0f);
     if (headGlow) headGlow->SetActive(false);
@@ -209,8 +208,7 @@ void PlayerController::HandleContact(GameObject& other) {
         return;
     }
     if (other.CompareTag("BotBody")) {
-        if (auto* part = other.GetComponent<WormBodyPart>(); part && part->wormController)
-            part->wormController->ConvertKillRewardToBodyParts(totalBodyParts);
+        if (WormController* owner = WormBody::OwnerOf(other)) owner->ConvertKillRewardToBodyParts(totalBodyParts);
         if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
         HandlePlayerDeath();
     }
@@ -316,11 +314,7 @@ void PlayerController::OnReviveAccepted() {
     const glm::vec3 p = GameScene::GetRandomPositionInMap();
     t.SetPosition({p.x, p.y, t.GetPosition().z});
     t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    for (WormBodyPart* part : bodyParts) {
-        Engine::Transform& pt = part->transform();
-        pt.SetPosition({p.x, p.y, pt.GetPosition().z});
-        part->velX = part->velY = 0.0f;
-    }
+    SetAllBodyPartsPosition({p.x, p.y});
     if (headGlow) headGlow->SetActive(false);
     if (scene && scene->respawnCounterGo) scene->respawnCounterGo->SetActive(true);
     StartCountdown(5, [this] { EndProtection(); });

@@ -8,7 +8,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 #include "legacy/Scripts/EnemyWormController.h"
 
 #include <glm/gtx/norm.hpp>
@@ -26,8 +26,7 @@ constexpr uint32_t kSnakes = 1u << MatchScene::kSnakeLayer;
 bool IsOwnPart(const Engine::Collider& collider, const PlayerController& player) {
     const Engine::GameObject& object = collider.gameObject();
     if (&object == &player.gameObject()) return true;
-    const auto* part = object.GetComponent<WormBodyPart>();
-    return part && part->wormController == &player;
+    return WormBody::OwnerOf(object) == &player;
 }
 
 glm::vec2 Rotate(glm::vec2 v, float degrees) {
@@ -227,12 +226,12 @@ PlayerController::Steering Autopilot::Steer(PlayerController& player) {
     float nearest = kThreatRadius * kThreatRadius;
     glm::vec2 threat(0.0f);
     bool threatened = false;
-    for (Engine::Collider* c : Engine::Physics::OverlapCircle(head, kThreatRadius, kSnakes)) {
-        if (IsOwnPart(*c, player) || c->gameObject().CompareTag("Border")) continue;
-        const float d2 = glm::distance2(c->WorldCenter(), head);
+    for (const Engine::OverlapHit& hit : Engine::Physics::OverlapCircleHits(head, kThreatRadius, kSnakes)) {
+        if (IsOwnPart(*hit.collider, player) || hit.collider->gameObject().CompareTag("Border")) continue;
+        const float d2 = glm::distance2(hit.center, head);
         if (d2 < nearest) {
             nearest = d2;
-            threat = c->WorldCenter();
+            threat = hit.center;
             threatened = true;
         }
     }

@@ -34,7 +34,6 @@ class MatchLeaderboard;
 class MatchResultPanel;
 class PlayerController;
 class ReviveOffer;
-class WormBodyPartPool;
 class WormController;
 
 // The control scheme of the player's worm.
@@ -97,7 +96,6 @@ public:
     std::vector<WormController*> otherWorms;
     MatchLeaderboard* matchLeaderboard = nullptr;
     MatchStats matchStats;
-    WormBodyPartPool* botPool = nullptr;
 
     // The player's last score and length, readable after its worm is gone (the end screens and
     // the camera read them).

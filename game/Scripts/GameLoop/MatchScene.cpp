@@ -23,8 +23,6 @@
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/SpawnPointValidator.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
-#include "game/Scripts/GameLoop/WormBodyPartPool.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
@@ -50,19 +48,6 @@ namespace {
 constexpr int kFloorSortingOrder = -100;
 constexpr int kBorderSortingOrder = 50;
 constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
-
-// A segment of either kind of worm: a disc picture and a passive volume on the worm layer.
-GameObject* BuildBodyPart(Transform* parent, const char* tag) {
-    GameObject* object = GameObject::Create("BodyPart", parent);
-    object->tag = tag;
-    object->layer = MatchScene::kSnakeLayer;
-    auto* part = object->AddComponent<WormBodyPart>();
-    part->bodyShape = object->AddComponent<Engine::SpriteRenderer>();
-    auto* collider = object->AddComponent<Engine::CircleCollider>();
-    collider->radius = MatchScene::kBodyRadius;
-    part->collider = collider;
-    return object;
-}
 
 GameObject* BuildPlayerWorm(Transform* parent) {
     GameObject* head = GameObject::Create("PlayerWorm", parent);
@@ -93,7 +78,7 @@ GameObject* BuildPlayerWorm(Transform* parent) {
     player->headGlow = glow;
     player->magnetCircle = magnet;
     player->headCollider = collider;
-    player->wormBodyPart = std::string(MatchScene::kPlayerBodyPartTemplate);
+    player->bodyPartRadius = MatchScene::kBodyRadius;
     player->isLocalPlayer = true;
     if (ZelmoraManager* hub = ZelmoraManager::Ref) {
         const int skin = hub->Data ? hub->Data->selectedWorm : 0;
@@ -196,8 +181,6 @@ void MatchScene::RegisterLayers() {
 
 void MatchScene::RegisterTemplates() {
     Engine::Templates::Register(kPlayerWormTemplate, BuildPlayerWorm);
-    Engine::Templates::Register(kPlayerBodyPartTemplate, [](Transform* parent) { return BuildBodyPart(parent, "PlayerBody"); });
-    Engine::Templates::Register(kBotBodyPartTemplate, [](Transform* parent) { return BuildBodyPart(parent, "BotBody"); });
     if (!Engine::Templates::Has(kSpawnLocationTemplate)) Engine::Templates::Register(kSpawnLocationTemplate, BuildSpawnLocation);
     if (ZelmoraManager::Ref) FoodItem::RegisterTemplate(ZelmoraManager::Ref->gameConfig.foodTemplate);
     EnemyWormController::RegisterTemplate(kBotWormTemplate);
@@ -234,9 +217,6 @@ void MatchScene::Build(Engine::Scene&) {
     // The controller first: everything after it reads the settings it applies when it wakes.
     GameObject* controller = GameObject::Create("GameScene");
     auto* scene = controller->AddComponent<GameScene>();
-    GameObject* poolObject = GameObject::Create("BotPool", &controller->transform());
-    scene->botPool = poolObject->AddComponent<WormBodyPartPool>();
-    scene->botPool->partTemplate = std::string(kBotBodyPartTemplate);
 
     scene->mapBackground = BuildFloor(config, hub->Data->selectedBackground);
     BuildBorder(config);

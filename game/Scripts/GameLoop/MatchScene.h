@@ -29,8 +29,6 @@ public:
     static constexpr int kProximityLayer = 10;
 
     static constexpr std::string_view kPlayerWormTemplate = "PlayerWorm";
-    static constexpr std::string_view kPlayerBodyPartTemplate = "PlayerBodyPart";
-    static constexpr std::string_view kBotBodyPartTemplate = "BotBodyPart";
     static constexpr std::string_view kBotWormTemplate = "BotWorm";
     static constexpr std::string_view kSpawnLocationTemplate = "SpawnLocation";
 

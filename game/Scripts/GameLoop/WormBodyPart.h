@@ -1,41 +1,73 @@
-// One segment of a worm's body: it chases its leader (the segment in front, or the head) with a
-// smooth-damp step in x and y and eases its rotation towards the leader's. WormController creates
-// segments, links them and runs their follow step once per frame, head side first, so each one
-// chases where its leader got to in the same frame. Contacts find the owner through
-// `wormController`.
+// One segment of a worm's body: a plain record in its worm's contiguous list
+// (WormController::bodyParts), nearest to the head first. It chases its leader (the record before
+// it, or the head for the first) with a smooth-damp step in x and y and eases its rotation towards
+// the leader's. The worm walks its list once per frame, head side first, so each segment chases
+// where its leader got to in the same frame, and hands the new centres to the body's trigger
+// volumes (WormBody) on the way; nothing of a segment is a scene object, so a long body is a
+// stream of records rather than a walk over objects and colliders.
 #pragma once
 
-#include "engine/scene/Component.h"
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
-namespace Zelmora::Engine {
-class SpriteRenderer;
-class Transform;
-}  // namespace Zelmora::Engine
+#include <algorithm>
 
 namespace Zelmora::Game {
 
 class WormController;
 
-class WormBodyPart : public Engine::Component {
-public:
+struct WormBodyPart {
     // Below this squared distance from its leader a segment neither moves nor turns.
     static constexpr float kFollowThresholdSquared = 0.001f;
+    // Two rotations whose dot product is below this (in size) are more than half a degree apart:
+    // cos(0.25°), since the angle between rotations is twice the arc cosine of their dot product.
+    static constexpr float kTurnDotThreshold = 0.99999048f;
 
     int partIndex = 0;
     WormController* wormController = nullptr;
-    Engine::Transform* target = nullptr;
-    Engine::SpriteRenderer* bodyShape = nullptr;
-    // The segment's trigger volume.
-    Engine::Component* collider = nullptr;
+    // World values: the body has no parent transform.
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
     float velX = 0.0f;
     float velY = 0.0f;
     float rotDump = 10.0f;
 
     // Follows when farther than the threshold from the leader.
-    void ManualFollow();
-    void FollowPlayer();
-    void SetActive(bool value);
-    void SetColliderActive(bool value);
+    void ManualFollow(const glm::vec3& leaderPosition, const glm::quat& leaderRotation, float smoothTime, float deltaTime) {
+        const float dx = leaderPosition.x - position.x;
+        const float dy = leaderPosition.y - position.y;
+        if (dx * dx + dy * dy > kFollowThresholdSquared) FollowPlayer(leaderPosition, leaderRotation, smoothTime, deltaTime);
+    }
+
+    void FollowPlayer(const glm::vec3& leaderPosition, const glm::quat& leaderRotation, float smoothTime, float deltaTime) {
+        position.x = SmoothDamp(position.x, leaderPosition.x, velX, smoothTime, deltaTime);
+        position.y = SmoothDamp(position.y, leaderPosition.y, velY, smoothTime, deltaTime);
+        const float dot = glm::dot(rotation, leaderRotation);
+        if (std::abs(dot) < kTurnDotThreshold) {
+            const float f = std::min(1.0f, deltaTime * rotDump);
+            // The short way round: a quaternion and its negation are the same rotation.
+            const glm::quat to = dot < 0.0f ? -leaderRotation : leaderRotation;
+            rotation = glm::normalize(rotation * (1.0f - f) + to * f);
+        }
+    }
+
+    // The critically damped spring step towards target; velocity is carried between frames.
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+        const float s = std::max(0.0001f, smoothTime);
+        const float omega = 2.0f / s;
+        const float x = omega * deltaTime;
+        const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+        const float change = current - target;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * k;
+        float result = target + (change + temp) * k;
+        if ((target - current > 0.0f) == (result > target)) {
+            result = target;
+            velocity = 0.0f;
+        }
+        return result;
+    }
 };
 
 }  // namespace Zelmora::Game

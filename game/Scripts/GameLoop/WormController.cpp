@@ -3,9 +3,9 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/physics/ChainCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/Templates.h"
 #include "engine/task/Routines.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/ZelmoraManager.h"
@@ -13,8 +13,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
-#include "game/Scripts/GameLoop/WormBodyPartPool.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,28 +34,11 @@ int MaximalWormScoreScale() {
                                : GameConfig{}.maximalWormScoreScale;
 }
 
-// Segments draw beneath their head and each later one beneath the one before, as the z offsets
-// say; the renderer orders by sorting order, so the head sits a step above its body.
-constexpr int kBodySortingOrder = 10;
-constexpr int kHeadSortingOrder = 11;
+// The head sits a step above its body (WormBody::kSortingOrder), which draws each later segment
+// beneath the one before it, as the z offsets say.
+constexpr int kHeadSortingOrder = WormBody::kSortingOrder + 1;
 
 }  // namespace
-
-float WormController::SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    const float s = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / s;
-    const float x = omega * deltaTime;
-    const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * k;
-    float result = target + (change + temp) * k;
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = 0.0f;
-    }
-    return result;
-}
 
 float WormController::AngleBetween(const glm::quat& a, const glm::quat& b) {
     const float dot = std::abs(glm::dot(a, b));
@@ -76,14 +58,20 @@ int WormController::GetRandomSkinID() {
     return Engine::Random::Range(0, std::max(1, count - 2));
 }
 
-void WormController::CreateWorm(GameObject& actor, bool isBot) {
-    usesPool = isBot;
+void WormController::CreateWorm(GameObject& actor, bool bot) {
+    isBot = bot;
     if (!headPart) headPart = &actor;
     initialHeadScale = headPart->transform().GetLocalScale();
     initialBodyScale = initialHeadScale;
 
     GameObject* holder = GameObject::Create(actor.name + "-BodyPartsHolder");
+    holder->tag = isLocalPlayer ? "PlayerBody" : "BotBody";
+    holder->layer = headPart->layer;
     bodyPartsHolder = holder->GetHandle();
+    auto* view = holder->AddComponent<WormBody>();
+    view->wormController = this;
+    view->volumes = holder->AddComponent<Engine::ChainCollider>();
+    body = Engine::HandleOf(view);
 
     if (headShape && ZelmoraManager::Ref) {
         headShape->SetSprite(ArtNames::WormHead(ZelmoraManager::Ref->gameConfig, skinID));
@@ -91,7 +79,7 @@ void WormController::CreateWorm(GameObject& actor, bool isBot) {
     }
 
     int amount = GameScene::GetInitialBodyparts();
-    if (isBot) amount += GameScene::GetRandomInitialBodyparts();
+    if (bot) amount += GameScene::GetRandomInitialBodyparts();
     AddBodypartsImmediate(amount);
 
     if (OnUpdateLeaderboard.HandlerCount() > 0) OnUpdateLeaderboard.Invoke();
@@ -118,70 +106,49 @@ Engine::Task<> WormController::AddBodypartCo(int amount) {
     UpdateVisualSizeAndSpeed(totalBodyParts);
 }
 
+Engine::ChainCollider* WormController::BodyVolumes() const {
+    WormBody* view = body.Get();
+    return view ? view->volumes : nullptr;
+}
+
+float WormController::BodyPartRadius(const glm::vec3& scale) const {
+    return bodyPartRadius * std::max(std::abs(scale.x), std::abs(scale.y));
+}
+
 void WormController::AddBodypartMain() {
-    GameObject* holder = bodyPartsHolder.Get();
-    if (!holder || totalBodyParts >= MaximalWormSize()) return;
+    if (!bodyPartsHolder || totalBodyParts >= MaximalWormSize()) return;
 
-    const glm::vec3 spawn = lastBodypart ? lastBodypart->transform().GetPosition() : transform().GetPosition();
-    const glm::quat orientation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
-
-    WormBodyPart* part = nullptr;
-    if (usesPool && GameScene::Ref && GameScene::Ref->botPool) {
-        part = GameScene::Ref->botPool->Get(spawn, orientation);
-    } else {
-        GameObject* object = Engine::Templates::Instantiate(wormBodyPart, spawn, orientation);
-        part = object ? object->GetComponent<WormBodyPart>() : nullptr;
-        if (object && !part) {
-            Engine::Log::Error("The segment template \"{}\" has no WormBodyPart", wormBodyPart);
-            GameObject::Destroy(object);
-        }
-    }
-    if (!part) return;
-
-    bodyParts.push_back(part);
-    part->wormController = this;
-    part->partIndex = totalBodyParts;
-    part->target = lastBodypart ? &lastBodypart->transform() : &headPart->transform();
-
-    if (part->bodyShape && ZelmoraManager::Ref) {
-        part->bodyShape->SetSprite(ArtNames::WormBody(ZelmoraManager::Ref->gameConfig, skinID, totalBodyParts));
-        part->bodyShape->sortingOrder = kBodySortingOrder;
-    }
-
+    const glm::vec3 spawn = bodyParts.empty() ? transform().GetPosition() : bodyParts.back().position;
+    WormBodyPart part;
+    part.wormController = this;
+    part.partIndex = totalBodyParts;
+    part.rotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(1.0f, 0.0f, 0.0f));
     const int n = gotMaxSize ? std::min(score, MaximalWormScoreScale()) : totalBodyParts;
-    Engine::Transform& t = part->transform();
-    t.SetLocalScale(initialBodyScale * (1.0f + scaleUpStepsRatio * static_cast<float>(n)));
-
-    part->gameObject().name = "Body-" + std::to_string(totalBodyParts);
-    t.SetParent(&holder->transform());
-    const glm::vec3 local = t.GetLocalPosition();
-    t.SetLocalPosition({local.x, local.y, static_cast<float>(totalBodyParts + 1) * 0.0001f});
-
-    lastBodypart = part;
+    part.scale = initialBodyScale * (1.0f + scaleUpStepsRatio * static_cast<float>(n));
+    // Every later segment lies a little further back than the one before it.
+    part.position = {spawn.x, spawn.y, static_cast<float>(totalBodyParts + 1) * 0.0001f};
+    bodyParts.push_back(part);
+    if (Engine::ChainCollider* volumes = BodyVolumes()) volumes->Add({spawn.x, spawn.y}, BodyPartRadius(part.scale));
     totalBodyParts += 1;
 }
 
 void WormController::RemoveLastBodyPart() {
     if (bodyParts.empty()) return;
-    WormBodyPart* removed = lastBodypart ? lastBodypart : bodyParts.back();
     bodyParts.pop_back();
+    if (Engine::ChainCollider* volumes = BodyVolumes()) volumes->RemoveLast();
     totalBodyParts -= 1;
     if (score > 0) score -= 1;
-    lastBodypart = bodyParts.empty() ? nullptr : bodyParts.back();
-    ReleaseOrDestroy(removed);
-}
-
-void WormController::ReleaseOrDestroy(WormBodyPart* part) {
-    if (usesPool && GameScene::Ref && GameScene::Ref->botPool) {
-        GameScene::Ref->botPool->Release(part);
-    } else {
-        GameObject::Destroy(&part->gameObject());
-    }
 }
 
 void WormController::ApplyScale(float factor) {
     if (headPart) headPart->transform().SetLocalScale(initialHeadScale * factor);
-    for (WormBodyPart* part : bodyParts) part->transform().SetLocalScale(initialBodyScale * factor);
+    const glm::vec3 scale = initialBodyScale * factor;
+    const float radius = BodyPartRadius(scale);
+    Engine::ChainCollider* volumes = BodyVolumes();
+    for (size_t i = 0; i < bodyParts.size(); ++i) {
+        bodyParts[i].scale = scale;
+        if (volumes) volumes->SetRadius(static_cast<int>(i), radius);
+    }
 }
 
 void WormController::UpdateVisualSizeAndSpeed(int totalParts) {
@@ -210,15 +177,41 @@ void WormController::ToggleMagnetEffect(bool state) {
     if (magnetCircle) magnetCircle->SetActive(state);
 }
 
+// The hottest loop of a match: every segment of every worm, every frame. The records lie side by
+// side, each chases the one just written before it, and its volume's centre goes to the world on
+// the way.
 void WormController::FollowBodyParts() {
-    for (WormBodyPart* part : bodyParts) part->ManualFollow();
+    if (bodyParts.empty() || !headPart) return;
+    // The head is a root object: its local values are world values, without the matrix work.
+    const Engine::Transform& head = headPart->transform();
+    glm::vec3 leaderPosition = head.GetLocalPosition();
+    glm::quat leaderRotation = head.GetLocalRotation();
+    const float smoothTime = bodypartsFollowDelay;
+    const float dt = Clock::deltaTime;
+    Engine::ChainCollider* volumes = BodyVolumes();
+    for (size_t i = 0; i < bodyParts.size(); ++i) {
+        WormBodyPart& part = bodyParts[i];
+        part.ManualFollow(leaderPosition, leaderRotation, smoothTime, dt);
+        if (volumes) volumes->SetCenter(static_cast<int>(i), {part.position.x, part.position.y});
+        leaderPosition = part.position;
+        leaderRotation = part.rotation;
+    }
 }
 
 void WormController::SetBodyPartsActive(bool value) {
-    for (WormBodyPart* part : bodyParts) {
-        part->SetActive(value);
-        part->SetColliderActive(value);
-    }
+    if (GameObject* holder = bodyPartsHolder.Get()) holder->SetActive(value);
+}
+
+void WormController::SetBodyPartPosition(size_t index, glm::vec2 at) {
+    if (index >= bodyParts.size()) return;
+    WormBodyPart& part = bodyParts[index];
+    part.position = {at.x, at.y, part.position.z};
+    part.velX = part.velY = 0.0f;
+    if (Engine::ChainCollider* volumes = BodyVolumes()) volumes->SetCenter(static_cast<int>(index), at);
+}
+
+void WormController::SetAllBodyPartsPosition(glm::vec2 at) {
+    for (size_t i = 0; i < bodyParts.size(); ++i) SetBodyPartPosition(i, at);
 }
 
 void WormController::HandleDeath() {
@@ -234,7 +227,7 @@ void WormController::HandleDeath() {
 
     if (GameScene::canTurnDeadSnakesIntoGhostfood) {
         for (int i = 0; i < totalBodyParts && i < static_cast<int>(bodyParts.size()); i += 2)
-            MatchSeams::SpawnGhostFood(bodyParts[static_cast<size_t>(i)]->transform().GetPosition());
+            MatchSeams::SpawnGhostFood(bodyParts[static_cast<size_t>(i)].position);
     }
 
     if (GameScene::Ref) {
@@ -246,14 +239,9 @@ void WormController::HandleDeath() {
 
     if (OnUpdateLeaderboard.HandlerCount() > 0) OnUpdateLeaderboard.Invoke();
 
-    if (usesPool) MatchSeams::DeleteBot(gameObject());
+    if (isBot) MatchSeams::DeleteBot(gameObject());
     if (keep) return;
 
-    if (usesPool && GameScene::Ref && GameScene::Ref->botPool) {
-        for (WormBodyPart* part : bodyParts) GameScene::Ref->botPool->Release(part);
-        bodyParts.clear();
-        lastBodypart = nullptr;
-    }
     if (GameObject* holder = bodyPartsHolder.Get()) GameObject::Destroy(holder);
     GameObject::Destroy(&gameObject());
 }

@@ -7,15 +7,17 @@
 // their own late step runs FollowBodyParts first.
 //
 // Scene wiring: the worm's own object is normally its head (`headPart`), tagged "PlayerHead" or
-// "BotHead" and carrying the head's trigger volume; segments are separate objects under
-// `bodyPartsHolder`, tagged "PlayerBody" or "BotBody". Computer worms take segments from
-// GameScene::Ref->botPool, the player's worm builds them from the `wormBodyPart` template.
+// "BotHead" and carrying the head's trigger volume. The segments are records in `bodyParts`, one
+// contiguous list walked by the follow step; `bodyPartsHolder`, a root object of its own tagged
+// "PlayerBody" or "BotBody", draws them and holds one trigger volume per segment (WormBody), so a
+// body of any length is two components and a stream of records, not an object per segment.
 #pragma once
 
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/scene/Component.h"
 #include "engine/task/Task.h"
+#include "game/Scripts/GameLoop/WormBodyPart.h"
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -25,13 +27,14 @@
 
 namespace Zelmora::Engine {
 class Camera;
+class ChainCollider;
 class GameObject;
 class SpriteRenderer;
 }  // namespace Zelmora::Engine
 
 namespace Zelmora::Game {
 
-class WormBodyPart;
+class WormBody;
 
 class WormController : public Engine::Component {
 public:
@@ -58,19 +61,19 @@ public:
     // Scene values. Raw pointers name objects of the worm's own tree, which die with it.
     Engine::SpriteRenderer* headShape = nullptr;
     Engine::GameObject* headPart = nullptr;
-    // Template the player's worm builds its segments from.
-    std::string wormBodyPart = "PlayerBodyPart";
+    // The radius of a segment's trigger volume at scale 1; it grows with the segment's scale.
+    float bodyPartRadius = 0.5f;
     Engine::GameObject* headGlow = nullptr;
     Engine::GameObject* magnetCircle = nullptr;
     // The head's trigger volume, disabled at death and enabled again at a revive.
     Engine::Component* headCollider = nullptr;
     Engine::Camera* mainCamera = nullptr;
 
-    // Parent of all segments; a root object of its own, made by CreateWorm.
+    // The object that draws the segments and holds their volumes; a root object of its own, made
+    // by CreateWorm, at the origin, so the records' positions are world positions.
     Engine::Handle<Engine::GameObject> bodyPartsHolder;
     // Nearest to the head first.
-    std::vector<WormBodyPart*> bodyParts;
-    WormBodyPart* lastBodypart = nullptr;
+    std::vector<WormBodyPart> bodyParts;
     int totalBodyParts = 0;
     glm::vec3 initialHeadScale{1.0f};
     glm::vec3 initialBodyScale{1.0f};
@@ -111,18 +114,25 @@ public:
     // A skin for a computer worm; never one of the last two catalogue entries.
     static int GetRandomSkinID();
     const std::string& GetDisplayName() const { return nickname; }
-    // The per-frame follow step of every segment, head side first.
+    // The tail segment, or none.
+    WormBodyPart* LastBodypart() { return bodyParts.empty() ? nullptr : &bodyParts.back(); }
+    // The per-frame follow step of every segment, head side first; their volumes move with them.
     void FollowBodyParts();
     // Shows or hides every segment and switches their volumes.
     void SetBodyPartsActive(bool value);
-    bool IsBot() const { return usesPool; }
+    // Puts a segment (or every segment) at a point, keeping its depth and stopping its follow.
+    void SetBodyPartPosition(size_t index, glm::vec2 at);
+    void SetAllBodyPartsPosition(glm::vec2 at);
+    bool IsBot() const { return isBot; }
 
     // Segments of growth a kill of a worm of this many segments gives.
     static int KillRewardFor(int killedSnakeSize);
     // Ghost food items a dead worm of this many segments leaves.
     static int GhostFoodCountFor(int segments);
     // The critically damped spring step towards target; velocity is carried between frames.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime);
+    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+        return WormBodyPart::SmoothDamp(current, target, velocity, smoothTime, deltaTime);
+    }
     // The angle in degrees between two rotations; 0 when they are all but equal.
     static float AngleBetween(const glm::quat& a, const glm::quat& b);
     // Scale factor and top speed for a length, by the default tuning (for tests and tools).
@@ -141,9 +151,11 @@ protected:
 
 private:
     void ApplyScale(float factor);
-    void ReleaseOrDestroy(WormBodyPart* part);
+    Engine::ChainCollider* BodyVolumes() const;
+    float BodyPartRadius(const glm::vec3& scale) const;
 
-    bool usesPool = false;
+    Engine::Handle<WormBody> body;
+    bool isBot = false;
 };
 
 }  // namespace Zelmora::Game

@@ -17,8 +17,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
-#include "game/Scripts/GameLoop/WormBodyPartPool.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 #include "game/Scripts/GameLoop/WormController.h"
 #include "legacy/Scripts/PlayerController.h"
 #include "tests/support/SmallCatalogue.h"
@@ -56,9 +55,6 @@ protected:
 
         Engine::GameObject* object = Engine::GameObject::Create("GameScene");
         scene = object->AddComponent<GameScene>();
-        Engine::GameObject* pool = Engine::GameObject::Create("BotPool", &object->transform());
-        scene->botPool = pool->AddComponent<WormBodyPartPool>();
-        scene->botPool->partTemplate = std::string(MatchScene::kBotBodyPartTemplate);
         Frames(1);
     }
 
@@ -86,7 +82,6 @@ protected:
         object->layer = MatchScene::kSnakeLayer;
         object->transform().SetPosition(glm::vec3(at, 0.0f));
         auto* worm = object->AddComponent<TestWorm>();
-        worm->wormBodyPart = std::string(MatchScene::kBotBodyPartTemplate);
         worm->CreateWorm(*object, false);
         scene->AddWorm(worm);
         return worm;

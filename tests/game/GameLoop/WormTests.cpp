@@ -2,6 +2,7 @@
 // function of length, the kill reward, what a dead worm leaves, and the follow step.
 #include "tests/game/GameLoop/MatchWorld.h"
 
+#include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "legacy/Scripts/FoodSpawner.h"
 
@@ -25,7 +26,7 @@ TEST_F(WormTest, SizeAndSpeedFollowTheLength) {
         EXPECT_EQ(worm->score, 1);
         EXPECT_EQ(worm->totalBodyParts, c.segments);
         EXPECT_NEAR(worm->transform().GetLocalScale().x, c.scale, 1e-4f);
-        EXPECT_NEAR(worm->bodyParts.back()->transform().GetLocalScale().x, c.scale, 1e-4f);
+        EXPECT_NEAR(worm->bodyParts.back().scale.x, c.scale, 1e-4f);
         EXPECT_NEAR(worm->currentMoveSpeed, c.speed, 1e-4f);
     }
 }
@@ -77,7 +78,7 @@ TEST_F(WormTest, RemovingFromAnEmptyChainDoesNothing) {
     worm->RemoveLastBodyPart();
     worm->RemoveLastBodyPart();
     EXPECT_EQ(worm->totalBodyParts, 0);
-    EXPECT_EQ(worm->lastBodypart, nullptr);
+    EXPECT_EQ(worm->LastBodypart(), nullptr);
     EXPECT_EQ(worm->score, 0);
 }
 
@@ -113,25 +114,23 @@ TEST_F(WormTest, DeathRemovesTheWormAndItsBody) {
     EXPECT_TRUE(scene->otherWorms.empty());
 }
 
-TEST_F(WormTest, PooledSegmentsGoBackToThePoolAtDeath) {
-    const size_t before = scene->botPool->pool.size();
+TEST_F(WormTest, ADeadWormsSegmentsLeaveTheWorld) {
+    const size_t before = Engine::Physics::World().Count();
     GameScene::initialBodyParts = 4;
     Engine::GameObject* object = Engine::GameObject::Create("Bot");
     auto* worm = object->AddComponent<TestWorm>();
     worm->CreateWorm(*object, true);
     const int length = worm->totalBodyParts;
     ASSERT_GE(length, 5);
+    EXPECT_EQ(Engine::Physics::World().Count(), before + static_cast<size_t>(length)) << "one volume per segment";
     worm->Die();
     Frames(1);
-    // The pool grows when it runs dry, so it holds at least what it had plus what was taken
-    // beyond its stock.
-    EXPECT_EQ(scene->botPool->pool.size(), std::max(before, static_cast<size_t>(length)));
-    for (WormBodyPart* part : scene->botPool->pool) EXPECT_FALSE(part->gameObject().activeSelf());
+    EXPECT_EQ(Engine::Physics::World().Count(), before);
 }
 
 TEST_F(WormTest, SegmentsCloserThanTheThresholdStayPut) {
     TestWorm* worm = Worm(1);
-    WormBodyPart* part = worm->bodyParts.front();
+    WormBodyPart& part = worm->bodyParts.front();
     worm->bodypartsFollowDelay = 0.107f;
     struct Case {
         float gap;
@@ -139,12 +138,11 @@ TEST_F(WormTest, SegmentsCloserThanTheThresholdStayPut) {
     };
     for (const Case c : std::vector<Case>{{0.031f, false}, {0.032f, true}, {1.0f, true}}) {
         SCOPED_TRACE(c.gap);
-        part->transform().SetPosition({c.gap, 0.0f, part->transform().GetPosition().z});
-        part->velX = part->velY = 0.0f;
+        worm->SetBodyPartPosition(0, {c.gap, 0.0f});
         worm->transform().SetPosition({0.0f, 0.0f, 0.0f});
         Engine::Clock::deltaTime = 1.0f / 60.0f;
         worm->FollowBodyParts();
-        EXPECT_EQ(part->transform().GetPosition().x != c.gap, c.moves);
+        EXPECT_EQ(part.position.x != c.gap, c.moves);
     }
 }
 
@@ -170,8 +168,8 @@ TEST_F(WormTest, EachSegmentChasesWhereItsLeaderGotToThisFrame) {
     worm->transform().SetPosition({5.0f, 0.0f, 0.0f});
     Engine::Clock::deltaTime = 1.0f / 60.0f;
     worm->FollowBodyParts();
-    const float first = worm->bodyParts[0]->transform().GetPosition().x;
-    const float second = worm->bodyParts[1]->transform().GetPosition().x;
+    const float first = worm->bodyParts[0].position.x;
+    const float second = worm->bodyParts[1].position.x;
     EXPECT_GT(first, 0.0f);
     EXPECT_GT(second, 0.0f) << "the second segment saw the first one's new place";
     EXPECT_GT(first, second);

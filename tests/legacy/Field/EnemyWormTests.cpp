@@ -35,13 +35,12 @@ protected:
         const glm::vec3 birth(-100.0f + 12.0f * static_cast<float>(born++), 110.0f, 0.0f);
         GameObject* object = Engine::Templates::Instantiate(kBotTemplate, birth, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
         auto* bot = object->GetComponent<EnemyWormController>();
-        bot->wormBodyPart = kSegmentTemplate;
         Frames(1);
         object->transform().SetPosition(glm::vec3(at, 0.0f));
         object->transform().SetRotation(glm::angleAxis(glm::radians(degrees), glm::vec3(0, 0, 1)));
         const glm::vec3 back = -object->transform().GetRight();
         for (size_t i = 0; i < bot->bodyParts.size(); ++i)
-            bot->bodyParts[i]->transform().SetPosition(glm::vec3(at, 0.0f) + back * (3.0f + 0.6f * float(i)));
+            bot->SetBodyPartPosition(i, glm::vec2(at) + glm::vec2(back) * (3.0f + 0.6f * float(i)));
         return bot;
     }
 
@@ -106,8 +105,7 @@ TEST_F(EnemyWormTest, WithoutFoodOrWithAThreatTheTargetIsARandomPoint) {
 TEST_F(EnemyWormTest, AnObstacleSixUnitsAheadSendsTheTargetFifteenBehind) {
     EnemyWormController* bot = Bot({0.0f, 0.0f});
     // Its own body lies between the head and the border: the sensor sees it first and ignores it.
-    WormBodyPart* own = bot->bodyParts.front();
-    own->transform().SetPosition({3.0f, 0.0f, 0.0f});
+    bot->SetBodyPartPosition(0, {3.0f, 0.0f});
     Settle();
     Volume("Border", kSnakeLayer, {6.5f, 0.0f}, 0.5f);
     bot->SpeedBoost();
@@ -118,7 +116,7 @@ TEST_F(EnemyWormTest, AnObstacleSixUnitsAheadSendsTheTargetFifteenBehind) {
     EXPECT_EQ(bot->currentTargetWorldPos, glm::vec3(0.0f));
     EXPECT_TRUE(bot->isBoosting);
 
-    own->transform().SetPosition({-3.0f, 0.0f, 0.0f});
+    bot->SetBodyPartPosition(0, {-3.0f, 0.0f});
     Settle();
     EXPECT_TRUE(sensor->isTouchingAnything);
     EXPECT_NEAR(sensor->collisionPoint.x, 6.0f, 1e-3f);
@@ -191,7 +189,7 @@ TEST_F(EnemyWormTest, AHeadOnAnotherBodyDiesAndFeedsIt) {
     const int hunterScore = hunter->score;
     const auto victimHandle = Engine::HandleOf(victim);
     // The victim's head on the hunter's third segment.
-    victim->transform().SetPosition(hunter->bodyParts[2]->transform().GetPosition());
+    victim->transform().SetPosition(hunter->bodyParts[2].position);
     Settle();
     EXPECT_FALSE(victimHandle);
     EXPECT_EQ(hunter->totalBodyParts, hunterLength + std::max(1, victimLength / 10));

@@ -18,7 +18,8 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
-#include "game/Scripts/GameLoop/WormBodyPart.h"
+#include "engine/physics/ChainCollider.h"
+#include "game/Scripts/GameLoop/WormBody.h"
 #include "tests/support/SmallCatalogue.h"
 
 #include <gtest/gtest.h>
@@ -33,7 +34,6 @@ class FieldWorld : public ::testing::Test {
 public:
     static constexpr int kSnakeLayer = 8;
     static constexpr int kFoodLayer = 9;
-    static constexpr const char* kSegmentTemplate = "FieldTestSegment";
 
 protected:
     void SetUp() override {
@@ -47,11 +47,9 @@ protected:
         GameScene::ResetClassState();
         GameScene::isGameStarted = true;
         ZelmoraManager::Create(Catalogue());
-        RegisterSegmentTemplate();
     }
 
     void TearDown() override {
-        Engine::Templates::Unregister(kSegmentTemplate);
         driver.reset();
         Engine::Input::Reset();
         ZelmoraManager::Destroy();
@@ -86,30 +84,21 @@ protected:
         return object;
     }
 
-    // A segment of `owner`'s body at a point, as contacts and the look-around see it.
-    WormBodyPart* Segment(WormController* owner, const char* tag, glm::vec2 at) {
-        Engine::GameObject* object = Volume(tag, kSnakeLayer, at);
-        auto* part = object->AddComponent<WormBodyPart>();
-        part->wormController = owner;
-        part->collider = object->GetComponent<Engine::CircleCollider>();
-        return part;
+    // A segment of `owner`'s body at a point, as contacts and the look-around see it: a body
+    // holder of one volume.
+    Engine::GameObject* Segment(WormController* owner, const char* tag, glm::vec2 at) {
+        Engine::GameObject* object = Engine::GameObject::Create(tag);
+        object->tag = tag;
+        object->layer = kSnakeLayer;
+        auto* body = object->AddComponent<WormBody>();
+        body->wormController = owner;
+        body->volumes = object->AddComponent<Engine::ChainCollider>();
+        body->volumes->Add(at, 0.5f);
+        return object;
     }
 
     std::unique_ptr<Engine::HeadlessDriver> driver;
 
-private:
-    // The segments worms build when there is no pool in the scene.
-    static void RegisterSegmentTemplate() {
-        Engine::Templates::Register(kSegmentTemplate, [](Engine::Transform* parent) {
-            Engine::GameObject* object = Engine::GameObject::Create("Segment", parent);
-            object->tag = "BotBody";
-            object->layer = kSnakeLayer;
-            auto* volume = object->AddComponent<Engine::CircleCollider>();
-            auto* part = object->AddComponent<WormBodyPart>();
-            part->collider = volume;
-            return object;
-        });
-    }
 };
 
 }  // namespace Zelmora::Game

@@ -87,7 +87,7 @@ TEST_F(PlayerTest, AHeadOnContactWithAComputerWormKillsThePlayer) {
 TEST_F(PlayerTest, RunningIntoABodyKillsThePlayerAndFeedsItsOwner) {
     PlayerController* player = Player(25);
     TestWorm* bot = Worm(5, {20.0f, 20.0f});
-    player->HandleContact(bot->bodyParts.front()->gameObject());
+    player->HandleContact(*bot->bodyPartsHolder.Get());
     EXPECT_TRUE(player->isDead());
     EXPECT_EQ(bot->totalBodyParts, 5 + 2);
 }
@@ -96,7 +96,7 @@ TEST_F(PlayerTest, ASecondContactInTheSameStepIsIgnored) {
     PlayerController* player = Player(5);
     TestWorm* bot = Worm(5, {20.0f, 20.0f});
     player->HandleContact(*Thing("Border"));
-    player->HandleContact(bot->bodyParts.front()->gameObject());
+    player->HandleContact(*bot->bodyPartsHolder.Get());
     EXPECT_EQ(bot->totalBodyParts, 5) << "a dead head does not feed anyone";
     EXPECT_EQ(audio().PlayCount(SoundType::PlayerSquish), 1);
 }
@@ -138,7 +138,7 @@ TEST_F(PlayerTest, AReviveProtectsForFiveSecondsButNotFromTheBorder) {
     const int length = player->totalBodyParts;
     TestWorm* bot = Worm(5, {50.0f, 50.0f});
     player->HandleContact(*Thing("BotHead"));
-    player->HandleContact(bot->bodyParts.front()->gameObject());
+    player->HandleContact(*bot->bodyPartsHolder.Get());
     EXPECT_FALSE(player->isDead());
     EXPECT_EQ(bot->totalBodyParts, 5) << "protection: neither worm is affected";
     EXPECT_EQ(player->totalBodyParts, length);

@@ -23,11 +23,7 @@ protected:
         GameScene::isGameStarted = false;  // spawned worms hold still
         SpawnPointValidator::RegisterTemplate(kChecker);
         EnemyWormController::RegisterTemplate(kBotBase);
-        Engine::Templates::Register(kBot, [](Engine::Transform* parent) {
-            GameObject* bot = Engine::Templates::Instantiate(kBotBase, parent);
-            bot->GetComponent<EnemyWormController>()->wormBodyPart = kSegmentTemplate;
-            return bot;
-        });
+        Engine::Templates::Register(kBot, [](Engine::Transform* parent) { return Engine::Templates::Instantiate(kBotBase, parent); });
     }
     void TearDown() override {
         for (const char* name : {kChecker, kBotBase, kBot}) Engine::Templates::Unregister(name);

@@ -1,0 +1,60 @@
+// Round trigger volumes of one object, as many as its owner wants, each placed by the owner
+// instead of by a transform. A worm's body is one: its segments are plain records moved by one
+// tight loop, which hands their centres straight to the world, so a long body costs no object,
+// transform or per-step sync per segment. To everyone else it is a collider like any other: a
+// contact with any of its volumes is told to the components of its object (a worm's head hears
+// the body's holder, tagged "BotBody"), queries answer it, and its volumes are in the world
+// exactly while it is enabled on an active object. Its volumes take the object's layer when they
+// are added or enabled, never listen, and belong to no group.
+#pragma once
+
+#include "engine/physics/Collider.h"
+#include "engine/physics/TriggerWorld.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace Zelmora::Engine {
+
+class ChainCollider : public Collider {
+public:
+    ChainCollider();
+    ~ChainCollider() override;
+
+    int Count() const { return static_cast<int>(centers.size()); }
+    // A new volume at the end; answers its index.
+    int Add(glm::vec2 center, float radius);
+    void RemoveLast();
+    void Clear();
+    // Moving is what every frame does for every volume: inline, one record and a cell look-up.
+    void SetCenter(int index, glm::vec2 center) {
+        centers[static_cast<size_t>(index)] = center;
+        if (world) world->SetCenter(ids[static_cast<size_t>(index)], center);
+    }
+    void SetRadius(int index, float radius);
+    glm::vec2 Center(int index) const { return centers[static_cast<size_t>(index)]; }
+    float Radius(int index) const { return radii[static_cast<size_t>(index)]; }
+    // Which of this collider's volumes the id names, or -1.
+    int IndexOf(VolumeId id) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    // The first volume, or a point at the object when there is none (for bounds and centres).
+    TriggerVolume Describe() const override;
+    glm::vec3 ShapeSize() const override { return glm::vec3(0.0f); }
+    void Forget() override;
+
+private:
+    VolumeId AddToWorld(size_t index);
+    void LeaveWorld();
+
+    std::vector<glm::vec2> centers;
+    std::vector<float> radii;
+    std::vector<VolumeId> ids;      // filled while in the world
+    TriggerWorld* world = nullptr;  // the world the volumes are in, or null
+};
+
+}  // namespace Zelmora::Engine
