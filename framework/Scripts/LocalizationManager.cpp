@@ -12,6 +12,7 @@
 #include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -36,7 +37,7 @@ struct Locale {
 
 struct Binding {
     Engine::Handle<Engine::UIText> label;
-    std::string key;
+    std::function<std::string()> compose;
 };
 
 struct Tables {
@@ -160,7 +161,7 @@ void RefreshBindings(Tables& t) {
     // A refresh may create or destroy labels through their owners; work on a copy.
     const auto bindings = t.bindings;
     for (const auto& b : bindings)
-        if (auto* label = b.label.Get()) label->SetText(LocalizationManager::GetUIText(b.key));
+        if (auto* label = b.label.Get()) label->SetText(b.compose());
 }
 
 std::string Upper(std::string_view text) {
@@ -201,6 +202,10 @@ void LocalizationManager::SetLanguage(int index) {
     selectedLanguage = index;
     Engine::LocalPreferences::SetInt(kLanguagePreference, index);
     SelectLocale(index);
+    // Countdown labels read the cached caption every second; a stale one would keep the old
+    // language on every reset label until the next start. (Before the start-up has cached it
+    // there is nothing to refresh.)
+    if (!resetCached.empty()) UpdateCachedTexts();
     LanguageChanged.Invoke();
 }
 
@@ -221,15 +226,19 @@ std::string LocalizationManager::GetAchievementDescription(std::string_view key)
 }
 
 void LocalizationManager::BindUIText(Engine::UIText& label, std::string key) {
+    BindText(label, [key = std::move(key)] { return GetUIText(key); });
+}
+
+void LocalizationManager::BindText(Engine::UIText& label, std::function<std::string()> compose) {
     Tables& t = State();
-    label.SetText(GetUIText(key));
+    label.SetText(compose());
     for (auto& b : t.bindings) {
         if (b.label == &label) {
-            b.key = std::move(key);
+            b.compose = std::move(compose);
             return;
         }
     }
-    t.bindings.push_back({Engine::HandleOf(&label), std::move(key)});
+    t.bindings.push_back({Engine::HandleOf(&label), std::move(compose)});
 }
 
 void LocalizationManager::UnbindUIText(Engine::UIText& label) {

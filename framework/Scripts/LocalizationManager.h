@@ -17,6 +17,7 @@
 #include "engine/core/Event.h"
 #include "engine/task/Task.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -67,6 +68,9 @@ public:
     // Shows the UI text of key on the label now and again whenever the language changes, for as
     // long as the label lives; binding a label again replaces its key.
     static void BindUIText(Engine::UIText& label, std::string key);
+    // The same for a composed text (a key with markup around it, or with parameters): compose
+    // runs now and again at every language change.
+    static void BindText(Engine::UIText& label, std::function<std::string()> compose);
     static void UnbindUIText(Engine::UIText& label);
 
     // The localisation tables underneath. They load on first use or through InitializeTables.

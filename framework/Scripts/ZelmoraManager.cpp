@@ -196,6 +196,8 @@ void ZelmoraManager::Awake() {
 void ZelmoraManager::Start() {
     if (Ref != this || !owned) return;
     Engine::SceneManager::DontDestroyOnLoad(&gameObject());
+    // The chosen language comes back before anything shows a text.
+    Localization->Start();
     // Coming back to the window re-reads the trusted clock; leaving it pauses the ads.
     Listen(Engine::Application::FocusChanged, [this](bool hasFocus) {
         if (Network) Network->OnApplicationFocus(hasFocus);

@@ -62,7 +62,8 @@ void CostPill(Engine::Transform& card, GameModeType mode) {
     well->gameObject().GetComponent<Engine::UIImage>()->color = Color::Hex(0x101646, 0.55f);
     Engine::Transform& pill = well->transform();
     if (!ModeSelectionPanel::CostsKey(mode)) {
-        WindowLook::Label(pill, "Value", LocalizationManager::GetUIText("Free"), 40.0f, {0.0f, 2.0f}, {180.0f, 64.0f});
+        LocalizationManager::BindUIText(
+            *WindowLook::Label(pill, "Value", "", 40.0f, {0.0f, 2.0f}, {180.0f, 64.0f}), "Free");
         return;
     }
     WindowLook::Picture(pill, "Icon", {-40.0f, 0.0f}, {84.0f, 84.0f})->SetSprite(ArtNames::kKeyIcon);
@@ -89,6 +90,7 @@ ModeSelectionPanel* ModeSelectionPanel::Build(Engine::Transform& canvas, MenuSce
     shade->gameObject().AddComponent<Engine::UIImage>()->color = Color::Hex(0x050824, 0.62f);
 
     RectTransform* body = WindowLook::Body(*root, kBodySize, LocalizationManager::GetUIText("SelectMode"));
+    if (Engine::UIText* title = WindowLook::Title(*body)) LocalizationManager::BindUIText(*title, "SelectMode");
     body->SetAnchoredPosition(kBodyPosition);
     panel->panelTransform = &body->transform();
 
@@ -104,10 +106,11 @@ ModeSelectionPanel* ModeSelectionPanel::Build(Engine::Transform& canvas, MenuSce
         iconBack->SetSprite(Engine::UISprites::kCircle);
         iconBack->color = Color(0.0f, 0.0f, 0.0f, 0.18f);
         WindowLook::Picture(c, "Icon", {0.0f, 134.0f}, {170.0f, 170.0f})->SetSprite(PictureOf(look.mode));
-        WindowLook::Label(c, "Name", "<b>" + LocalizationManager::GetUIText(key) + "</b>", 46.0f, {0.0f, -10.0f},
-                          {290.0f, 64.0f});
-        Engine::UIText* description = WindowLook::Label(c, "Description", LocalizationManager::GetUIText(key + "Desc"),
-                                                        28.0f, {0.0f, -104.0f}, {286.0f, 118.0f});
+        LocalizationManager::BindText(*WindowLook::Label(c, "Name", "", 46.0f, {0.0f, -10.0f}, {290.0f, 64.0f}),
+                                      [key] { return "<b>" + LocalizationManager::GetUIText(key) + "</b>"; });
+        Engine::UIText* description =
+            WindowLook::Label(c, "Description", "", 28.0f, {0.0f, -104.0f}, {286.0f, 118.0f});
+        LocalizationManager::BindUIText(*description, key + "Desc");
         description->minFontSize = 22.0f;
         CostPill(c, look.mode);
         const int modeIndex = static_cast<int>(look.mode);

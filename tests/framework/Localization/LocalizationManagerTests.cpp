@@ -72,8 +72,8 @@ TEST_F(Localization, AChosenLanguageIsStoredAnnouncedOnceAndRestoredNextRun) {
     EXPECT_EQ(LocalizationManager::SelectedLocaleCode(), "sk");
     EXPECT_EQ(manager.GetText("Owned"), "Vlastníš");
     EXPECT_EQ(LocalizationManager::GetAchievementDescription("Keymaster"), "Vyhraj alebo kúp 10 kľúčov.");
-    // The cached caption is read at start-up only.
-    EXPECT_EQ(manager.resetCached, "Resets in");
+    // The cached caption of the countdown labels follows the language at once.
+    EXPECT_EQ(manager.resetCached, "Obnoví sa o");
 
     Relaunch();
     LocalizationManager next;

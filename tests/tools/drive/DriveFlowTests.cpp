@@ -50,7 +50,9 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                            FlowCase{"BuyAKeyThenGemsHunt", {"buy-key-then-gems-hunt"}},
                                            FlowCase{"FreeCoinsAndAGemPack", {"shop-free-coins-and-gem-pack"}},
                                            FlowCase{"BuyAndSelectASkinThenRestart", {"skins-buy-and-select", "skins-selection-kept"}},
-                                           FlowCase{"BuyAFoodAndAFloor", {"customize-buy-food-and-floor"}}),
+                                           FlowCase{"BuyAFoodAndAFloor", {"customize-buy-food-and-floor"}},
+                                           FlowCase{"LanguageKeptAndFollowedAtOnce",
+                                                    {"language-slovak", "language-slovak-again"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
