@@ -12,6 +12,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Zelmora::Game {
 
 using Engine::Color;
@@ -61,6 +63,9 @@ Preloader* Preloader::Build(Engine::Transform& parent) {
     preloader->sliderLoadingBar = slider;
 
     preloader->textLoadingBar = WindowLook::Label(group->transform(), "Text", "0%", 54.0f, {0.0f, -30.0f}, {400.0f, 80.0f});
+    // The percentage reads what the fill shows, frame by frame as it moves, never the target
+    // the fill is still on its way to.
+    preloader->Listen(slider->onValueChanged, [preloader](float value) { preloader->ShowPercent(value); });
 
     preloader->loadingBar->alpha = 0.0f;
     group->gameObject().SetActive(false);
@@ -81,12 +86,14 @@ void Preloader::EnableLoadingBar() {
 }
 
 void Preloader::SetProcess(float newValue) {
-    if (sliderLoadingBar) {
-        move.Kill();
-        move = Engine::UITweens::Value(*sliderLoadingBar, newValue, kMoveSeconds);
-    }
-    if (textLoadingBar) textLoadingBar->SetText(fmt::format("{}%", newValue));
-    if (newValue >= 100.0f && sliderLoadingBar) sliderLoadingBar->SetValue(100.0f);
+    // The fill and the percentage change together: the steps arrive a few frames apart, so a fill
+    // easing after its label would show 30 % over a bar that is still nearly empty.
+    if (sliderLoadingBar) sliderLoadingBar->SetValue(newValue);
+    else ShowPercent(newValue);
+}
+
+void Preloader::ShowPercent(float value) {
+    if (textLoadingBar) textLoadingBar->SetText(fmt::format("{}%", static_cast<int>(std::lround(value))));
 }
 
 }  // namespace Zelmora::Game

@@ -21,7 +21,6 @@ public:
     static inline Preloader* Ref = nullptr;
 
     static constexpr float kFadeInSeconds = 1.0f;
-    static constexpr float kMoveSeconds = 0.3f;
 
     Engine::Slider* sliderLoadingBar = nullptr;
     Engine::UIText* textLoadingBar = nullptr;
@@ -36,10 +35,11 @@ public:
 
     void EnableLoadingBar();
     void SetProcess(float newValue);
+    // The label under the bar, in whole percent.
+    void ShowPercent(float value);
 
 private:
     Engine::Tween fade;
-    Engine::Tween move;
 };
 
 }  // namespace Zelmora::Game

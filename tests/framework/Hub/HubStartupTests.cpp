@@ -8,6 +8,10 @@
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "game/Scripts/Panels/TopBar.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
+
 namespace Zelmora::Game {
 namespace {
 
@@ -30,6 +34,12 @@ TEST_F(HubStartupTest, TheBarRunsThroughItsStepsInOrderAndTheMenuFollowsHalfASec
     ASSERT_GT(at100, at80);
     // The bar waits a second of game time before its first step.
     EXPECT_GE(seen[at30].time - seen[shown].time, 1.0f - 1e-3f);
+    // The percentage is what the fill shows at every frame, also while the fill moves.
+    for (const Seen& s : seen) {
+        if (!s.barText.empty()) {
+            EXPECT_EQ(s.barText, fmt::format("{}%", std::lround(s.barFill))) << "at " << s.time;
+        }
+    }
 
     int menu = -1;
     for (size_t i = 0; i < seen.size(); ++i)

@@ -14,6 +14,7 @@
 #include "engine/platform/LocalNotificationsTestDouble.h"
 #include "engine/platform/StoreTestPlatform.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/AdsConsentManager.h"
@@ -54,6 +55,7 @@ protected:
         std::string barText;  // empty while the bar is hidden
         bool menu;
         bool topBar;
+        float barFill = 0.0f;  // the slider's value while the bar shows
     };
 
     // The options a case sets before Launch.
@@ -123,7 +125,10 @@ protected:
             AnswerStore();
             Seen s{static_cast<float>(Engine::Clock::time), "", Engine::SceneManager::GetSceneByName("ZE_Menu") != nullptr, false};
             if (Preloader* p = Preloader::Ref; p && p->loadingBar && p->loadingBar->gameObject().activeInHierarchy())
+            {
                 s.barText = p->textLoadingBar->text();
+                s.barFill = p->sliderLoadingBar->value();
+            }
             if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->topBar)
                 s.topBar = hub->topBar->gameObject().activeInHierarchy();
             seen.push_back(s);
