@@ -5,6 +5,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIImage.h"
+#include "engine/ui/UIText.h"
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/Modals/ModalTexts.h"
 #include "framework/Scripts/Modals/WindowLook.h"
@@ -18,10 +19,15 @@ Engine::GameObject* NotEnoughKeysModal::Build(Engine::Transform* parent) {
     auto* window = WindowLook::Window<NotEnoughKeysModal>("NotEnoughKeysModal", parent, {820.0f, 580.0f}, ModalTexts::Get("NotEnoughKeys"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
-    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 75.0f}, {240.0f, 220.0f});
-    WindowLook::Picture(well->transform(), "Icon", {0.0f, 0.0f}, {180.0f, 180.0f})->SetSprite(ArtNames::kKeyIcon);
+    Engine::RectTransform* well = WindowLook::Well(b, "IconWell", {0.0f, 110.0f}, {210.0f, 190.0f});
+    WindowLook::Picture(well->transform(), "Icon", {0.0f, 0.0f}, {156.0f, 156.0f})->SetSprite(ArtNames::kKeyIcon);
+    // A player who meets this window for the first time needs to know what is missing and where
+    // keys come from, not only that something is missing.
+    Engine::UIText* reason = WindowLook::Label(b, "Description", ModalTexts::Get("NotEnoughKeysDesc"), 36.0f,
+                                               {0.0f, -60.0f}, {740.0f, 120.0f}, WindowLook::kSoftTextColor);
+    reason->minFontSize = 26.0f;
     Engine::Button* shop = WindowLook::MakeButton(b, "ShopButton", ModalTexts::Get("Shop"),
-                                                  WindowLook::ButtonStyle::Blue, {0.0f, -180.0f});
+                                                  WindowLook::ButtonStyle::Blue, {0.0f, -195.0f});
     shop->Listen(shop->onClick, [window] { window->OpenShop(); });
     return &window->gameObject();
 }

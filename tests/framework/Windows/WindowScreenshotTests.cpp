@@ -110,6 +110,9 @@ TEST_F(WindowPictures, SmallNotices) {
     ClearWindows();
     content->ShowNotEnoughCurrencies(CurrencyType::GEMS);
     Picture("window-not-enough-gems.png", {640, 360});
+    ClearWindows();
+    content->ShowNotEnoughKeys(false);
+    Picture("window-not-enough-keys.png", {640, 360});
 }
 
 }  // namespace
