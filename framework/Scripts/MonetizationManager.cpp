@@ -126,8 +126,14 @@ void MonetizationManager::OnSdkInitialized() {
     }
     interstitialSubscriptions.clear();
     interstitialAd = ads->CreateInterstitial(interstitialAdUnitId);
-    if (interstitialAd)
-        interstitialSubscriptions.push_back(interstitialAd->Closed.Subscribe([this] { LoadInterAd(); }));
+    if (interstitialAd) {
+        interstitialSubscriptions.push_back(interstitialAd->Closed.Subscribe([this] {
+            interstitialOnScreen = false;
+            LoadInterAd();
+        }));
+        interstitialSubscriptions.push_back(
+            interstitialAd->DisplayFailed.Subscribe([this](const std::string&) { interstitialOnScreen = false; }));
+    }
     LoadRewardedAd();
     LoadInterAd();
 }
@@ -181,18 +187,19 @@ void MonetizationManager::OnRewarded(const std::string& placement) {
         return;
     }
     rewardedShow->earned = placement;
+    // Paid the moment it is earned: a player whose game ends before the video is closed keeps the
+    // reward. The claim flag is handed back first, so a reward notice the payout opens keeps the
+    // flag it sets; the show itself stays ours until it closes, so no second video is asked for.
+    SetClaimingReward(false);
+    PayOut(placement);
 }
 
 void MonetizationManager::OnRewardedEnded(bool closed, const std::string& placement, const std::string& reason) {
     if (!closed) Log::Warning("The rewarded video for {} could not play: {}", placement, reason);
-    SetClaimingReward(false);
+    // A close that is not of our show (or a second report of it) leaves the flag to its owner.
     if (!rewardedShow) return;
-    const std::optional<std::string> earned = std::move(rewardedShow->earned);
+    if (!rewardedShow->earned) SetClaimingReward(false);
     rewardedShow.reset();
-    if (earned) {
-        PayOut(*earned);
-        return;
-    }
     // The video is used up (or never came): have the next one ready for the player's next tap.
     LoadRewardedAd();
 }
@@ -201,7 +208,6 @@ void MonetizationManager::PayOut(const std::string& placement) {
     if (const auto type = ParseEnum<PlacementType>(placement)) RewardVideoCompleted.Invoke(*type);
     else Log::Warning("The rewarded placement {} is not one of ours; nothing is paid", placement);
     gameTimer = 0.0f;
-    LoadRewardedAd();
     if (auto* hub = ZelmoraManager::Ref; hub && hub->Mission) hub->Mission->ReportAchievement(AchievementType::Ad_Watcher, 1);
 }
 
@@ -218,6 +224,7 @@ void MonetizationManager::ShowInterstitialAd() {
     }
     if (!interstitialAd->IsReady()) LoadInterAd();
     gameTimer = 0.0f;
+    interstitialOnScreen = true;
     interstitialAd->Show();
 }
 

@@ -9,8 +9,9 @@
 // requests are ignored (so a button tapped again and again pays once), a reward is paid only for
 // a show this service asked for, and the claim flag that locks reward buttons is set for the
 // request's whole flight and cleared when it ends, however it ends. An earned reward is raised
-// after its video has closed, so a screen's reward notice is not covered by the ad, and the flag
-// the notice sets is not cleared under it.
+// as soon as the video reports it (a game that ends before the player closes the video keeps
+// it); the claim flag is cleared just before, so the flag a reward notice sets is not cleared
+// under it when the video closes.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -86,6 +87,9 @@ public:
     void LoadInterAd();
     // After a match's results: shows an interstitial when enough play has passed since the last.
     void ShowInterstitialAd();
+    // True from an interstitial's show until it closes (or fails to show): the match's results
+    // wait for it, so the ad never covers them.
+    bool IsInterstitialShowing() const { return interstitialOnScreen; }
     void ShowBannerAd(bool value);
     // The store's price text for a real-money slot; "ERROR" when the store does not list it.
     std::string GetProductPrice(ProductType product) const;
@@ -144,6 +148,7 @@ private:
     std::unique_ptr<Engine::AdsSdk> ads;
     std::unique_ptr<Engine::StorePlatform> store;
     std::optional<RewardedShow> rewardedShow;
+    bool interstitialOnScreen = false;
     std::optional<Purchase> purchase;
     // Declared after what they listen to, so they end first.
     std::vector<Engine::Subscription> subscriptions;

@@ -324,6 +324,12 @@ Engine::Task<> GameScene::ShowResultScreen(float) {
     experienceComputed = true;
 
     co_await Engine::DelayRealtime(0.3f);
+    // The results come after the interstitial, never under it: the player closes the ad first.
+    co_await Engine::WaitUntil([] {
+        const ZelmoraManager* now = ZelmoraManager::Ref;
+        return !now || !now->Monetization || !now->Monetization->IsInterstitialShowing();
+    });
+    hub = ZelmoraManager::Ref;
     Clock::timeScale = 1.0f;
     // The level-up window opens the result panel itself once its reward is claimed.
     if (levelUp && hub && hub->Content) hub->Content->ShowLevelUpModal();

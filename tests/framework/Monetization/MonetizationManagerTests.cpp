@@ -188,8 +188,14 @@ TEST_F(MonetizationWorld, AnInterstitialThatIsNotReadyIsLoadedAndOneThatClosedLo
     manager->ShowInterstitialAd();
     EXPECT_EQ(unit->loads, loadsAtStart + 1);
     EXPECT_EQ(unit->shows, 1) << "the show still goes out; the SDK reports its failure";
+    EXPECT_TRUE(manager->IsInterstitialShowing()) << "the results wait for it";
     unit->Closed.Invoke();
+    EXPECT_FALSE(manager->IsInterstitialShowing());
     EXPECT_EQ(unit->loads, loadsAtStart + 2);
+    manager->gameTimer = 1000.0f;
+    manager->ShowInterstitialAd();
+    unit->DisplayFailed.Invoke("no fill");
+    EXPECT_FALSE(manager->IsInterstitialShowing()) << "a show that failed holds nothing back";
 }
 
 TEST_F(MonetizationWorld, NoInterstitialBeforeTheSdkIsUp) {
@@ -212,12 +218,18 @@ TEST_F(MonetizationWorld, RepeatedTapsWhileAVideoIsOnItsWayPayOnce) {
 
     sdk->RewardedVideoOpened.Invoke("FreeCoins");
     sdk->RewardedVideoRewarded.Invoke("FreeCoins");
+    // Paid when earned, before the player closes the video: a game that ends in between keeps it.
+    EXPECT_EQ(paid, std::vector<PlacementType>{PlacementType::FreeCoins});
+    EXPECT_FALSE(claimingWhenPaid) << "the flag is free for the screen's own reward notice";
     sdk->RewardedVideoRewarded.Invoke("FreeCoins");  // a faulty SDK reporting twice
-    EXPECT_TRUE(paid.empty()) << "the reward waits until the video has closed";
+    manager->ShowRewardAd("FreeCoins");             // the video is still on the screen
+    EXPECT_EQ(sdk->rewardedShows.size(), 1u);
+    MonetizationManager::SetClaimingReward(true);  // the reward notice the payout opened
     sdk->RewardedVideoClosed.Invoke("FreeCoins");
     sdk->RewardedVideoClosed.Invoke("FreeCoins");
     EXPECT_EQ(paid, std::vector<PlacementType>{PlacementType::FreeCoins});
-    EXPECT_FALSE(claimingWhenPaid) << "the flag is free for the screen's own reward notice";
+    EXPECT_TRUE(Claiming()) << "closing the video leaves the notice's flag alone";
+    MonetizationManager::SetClaimingReward(false);
 
     manager->ShowRewardAd("FreeCoins");  // the next claim goes out again
     EXPECT_EQ(sdk->rewardedShows.size(), 2u);

@@ -94,7 +94,7 @@ TEST_F(SandboxFlow, ClosingTheOverlayEarlyEarnsNothingWatchingToTheEndEarnsOnce)
     manager->ShowRewardAd("FreeCoins");  // the player taps the shop's button again under the ad
     driver->RunSeconds(1.2f);
     EXPECT_EQ(Countdown(), "Reward earned");
-    EXPECT_TRUE(paid.empty()) << "paid when the player closes it";
+    EXPECT_EQ(paid, std::vector<PlacementType>{PlacementType::FreeCoins}) << "paid once the countdown ran out";
     EXPECT_TRUE(driver->Tap(kClose));
     driver->RunFrames(2);
     EXPECT_EQ(paid, std::vector<PlacementType>{PlacementType::FreeCoins});

@@ -118,5 +118,25 @@ TEST_F(LevelUpTest, AnAdNotWatchedLeavesThePlainClaim) {
     EXPECT_EQ(hub().Data->zelmorasBasic, before + 100);
 }
 
+TEST_F(LevelUpTest, AnInterstitialAtTheEndIsClosedBeforeTheResultsOpen) {
+    auto starting = monetization->Initialize();
+    Frames(1);
+    sdk->CompleteInit();
+    Frames(1);
+    auto* unit = sdk->interstitial();
+    ASSERT_NE(unit, nullptr);
+    unit->ready = true;
+    monetization->gameTimer = monetization->delayAds + 1.0f;
+
+    scene->matchStats.foodCollected = 10;
+    scene->ProcessMatchEnd(1.0f);
+    Seconds(3.0f);
+    EXPECT_EQ(unit->shows, 1);
+    EXPECT_FALSE(ResultOpen()) << "the results wait under no ad";
+    unit->Closed.Invoke();
+    Seconds(0.2f);
+    EXPECT_TRUE(ResultOpen());
+}
+
 }  // namespace
 }  // namespace Zelmora::Game

@@ -99,13 +99,15 @@ TEST_F(ReviveSandbox, WatchingTheVideoToTheEndBringsTheWormBackWithNinetySeconds
 
     PlayerController* player = scene->playerController;
     const float before = scene->remainingGameTime;
+    const double tappedAt = Engine::Clock::time;
     ASSERT_TRUE(driver->Tap("Canvas/ReviveOffer/Body/AcceptButton"));
     auto& sandbox = static_cast<Engine::AdsSandboxSdk&>(ZelmoraManager::Ref->Monetization->Ads());
     ASSERT_TRUE(driver->RunUntil([&] { return sandbox.Showing() && sandbox.Showing()->finished; }, 60 * 20));
-    const float watched = before - scene->remainingGameTime + ReviveOffer::kAcceptSeconds;
     Picture("revive-sandbox-ad.png", {640, 360});
     ASSERT_TRUE(driver->Tap("SandboxAd/Panel/CloseButton"));
     driver->RunFrames(2);
+    // The match clock ran on through the offer and the video.
+    const float watched = static_cast<float>(Engine::Clock::time - tappedAt);
 
     EXPECT_FALSE(scene->reviveOffer->gameObject().activeInHierarchy()) << "the offer is gone";
     EXPECT_TRUE(player->gameObject().activeSelf());
