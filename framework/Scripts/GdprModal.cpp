@@ -1,5 +1,6 @@
 #include "framework/Scripts/GdprModal.h"
 
+#include "engine/app/Device.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Log.h"
 #include "engine/scene/GameObject.h"
@@ -14,7 +15,7 @@
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
 
-#include <SDL.h>
+#include "engine/app/Device.h"
 
 namespace Zelmora::Game {
 
@@ -109,8 +110,8 @@ void GdprModal::OpenPrivacyPolicy() {
         Log::Warning("No web site is set, so there is no privacy policy to open");
         return;
     }
-    const bool opened = openUrl ? openUrl(url) : SDL_OpenURL(url.c_str()) == 0;
-    if (!opened) Log::Warning("Cannot open the privacy policy at {}: {}", url, openUrl ? "refused" : SDL_GetError());
+    // The device opens it in the system's browser, as the settings window's link does.
+    if (!Engine::Device::OpenURL(url)) Log::Warning("Cannot open the privacy policy at {}", url);
 }
 
 }  // namespace Zelmora::Game

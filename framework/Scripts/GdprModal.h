@@ -32,8 +32,6 @@ public:
 
     // SEAM: the hub's TryToConnect, started without waiting; the hub sets it.
     static inline std::function<void()> tryToConnect;
-    // Opens an address in the system browser; SDL's when unset. Tests catch the address here.
-    static inline std::function<bool(const std::string& url)> openUrl;
 
     // Whether the privacy terms are accepted ("GDPR" is 1); every read also copies the answer
     // into the profile's gdpr field.

@@ -2,6 +2,7 @@
 // for the player, the accept button is remembered, the privacy-policy link opens the maker's
 // page, and the desktop consent stand-in's form leaves the string the ads service reads.
 #include "engine/app/Application.h"
+#include "engine/app/Device.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/AdsTestSdk.h"
@@ -39,15 +40,10 @@ protected:
     }
     void TearDown() override {
         GdprModal::tryToConnect = nullptr;
-        GdprModal::openUrl = nullptr;
         WindowWorld::TearDown();
     }
     void Seams() {
         GdprModal::tryToConnect = [this] { ++connects; };
-        GdprModal::openUrl = [this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        };
     }
 
     // The start-up's first step, run until it has done what it does before waiting.
@@ -63,7 +59,6 @@ protected:
     }
 
     int connects = 0;
-    std::vector<std::string> opened;
 };
 
 TEST_F(GdprWindow, AFirstStartShowsTheWindowAndWaitsUntilItIsAccepted) {
@@ -136,10 +131,11 @@ TEST_F(GdprWindow, ThePreferenceReadsOneAsAccepted) {
 TEST_F(GdprWindow, ThePrivacyPolicyButtonOpensTheMakersPage) {
     CheckGdpr();
     ASSERT_TRUE(TapPath("GdprModal/Body/PrivacyPolicyButton"));
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0], AdsConsentManager::Settings::Load(AdsConsentManager::Settings::DefaultFile()).PrivacyPolicyUrl());
-    EXPECT_TRUE(opened[0].starts_with("https://")) << opened[0];
-    EXPECT_TRUE(opened[0].ends_with("/privacy-policy/")) << opened[0];
+    // The device's own opener takes it (headless, it only keeps the address it was given).
+    const std::string& opened = Engine::Device::LastOpenedURL();
+    EXPECT_EQ(opened, AdsConsentManager::Settings::Load(AdsConsentManager::Settings::DefaultFile()).PrivacyPolicyUrl());
+    EXPECT_TRUE(opened.starts_with("https://")) << opened;
+    EXPECT_TRUE(opened.ends_with("/privacy-policy/")) << opened;
     Seconds(0.5f);
     EXPECT_NE(Window(), nullptr) << "reading the policy answers nothing";
     EXPECT_EQ(connects, 0);
