@@ -192,7 +192,10 @@ Engine::Task<bool> DataManager::ProcessSync() {
 }
 
 std::optional<GameData> DataManager::ParseStored(const std::optional<std::string>& text, const char* backupKey) {
-    if (!GameData::IsValidProfileText(text)) return std::nullopt;
+    if (!GameData::IsValidProfileText(text)) {
+        if (text) Log::Warning("The stored profile is {}; it counts as no profile", text->empty() ? "empty" : "\"null\"");
+        return std::nullopt;
+    }
     auto record = GameData::FromJson(*text);
     if (record) return record;
     Log::Error("The stored profile cannot be read; it is kept under {} ({} characters)", backupKey, text->size());
@@ -229,6 +232,15 @@ void DataManager::OnSavedDataChanged(CloudChangeReason reason) {
             if (auto cloud = ParseStored(cloudText, kBackupKey)) LoadGameData(std::move(*cloud));
             break;
         case CloudChangeReason::ServerChange: {
+            if (!loadFinished) {
+                // Nothing usable was found on the device (none, or a copy that could not be read):
+                // the cloud's copy is the player's profile, not a conflict to keep aside.
+                if (auto cloud = ParseStored(cloudText, kCloudBackupKey)) {
+                    Log::Info("The device had no readable profile; the cloud's copy is loaded");
+                    LoadGameData(std::move(*cloud));
+                }
+                break;
+            }
             if (!GameData::IsValidProfileText(cloudText) || !GameData::IsValidProfileText(localData) || cloudTime <= localTime) break;
             saveConflict = true;
             auto local = GameData::FromJson(*localData);

@@ -1,14 +1,19 @@
 #include "tests/engine/platform/TempFolder.h"
 #include "tests/framework/Data/ProfileWorld.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/platform/DesktopCloudKeyValueStore.h"
+
+#include <sqlite3.h>
 
 #include <fstream>
 
 namespace Zelmora::Game::Testing {
 namespace {
 
+using Engine::LogCapture;
+using Engine::LogLevel;
 using Engine::Testing::TempFolder;
 
 class DesktopProfileTest : public ProfileTest {
@@ -52,6 +57,46 @@ TEST_F(DesktopProfileTest, ASecondDeviceOnTheSameAccountStartsWithTheFirstOnesPr
     auto ready = again.data.Initialize();
     ASSERT_TRUE(ready.IsCompleted());
     EXPECT_EQ(again.data.zelmorasBasic, 4321);
+}
+
+// The device copy damaged behind the store's back (a truncated write, a bad disk) while the
+// account still holds the good profile: the cloud's copy is the profile, and the next synced save
+// sends that profile, not a new player's, back to the account.
+TEST_F(DesktopProfileTest, AnUnreadableDeviceCopyGivesWayToTheCloudsProfile) {
+    {
+        Engine::DesktopCloudKeyValueStore phone(folder / "phone", folder / "cloud");
+        GameRun run(catalogue, phone, today);
+        ASSERT_TRUE(StartUp(phone, run));
+        run.data.zelmorasBasic = 4321;
+        run.data.profileTotalGames = 40;
+        run.data.SaveGameData(true);
+        for (int i = 0; i < 60; ++i) PollFrame(phone);
+    }
+    sqlite3* db = nullptr;
+    const auto file = folder / "phone" / Engine::DesktopCloudKeyValueStore::kDeviceFile;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "UPDATE kv SET text = substr(text, 1, length(text) / 2) WHERE key = 'Squirmix'", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    {
+        Engine::DesktopCloudKeyValueStore phone(folder / "phone", folder / "cloud");
+        GameRun run(catalogue, phone, today);
+        LogCapture log;
+        ASSERT_TRUE(StartUp(phone, run));
+        EXPECT_EQ(run.data.zelmorasBasic, 4321) << "the cloud's profile, not a new player's";
+        EXPECT_EQ(run.data.profileTotalGames, 40);
+        EXPECT_TRUE(log.Contains(DataManager::kBackupKey, LogLevel::Error)) << "the damaged copy is kept aside";
+        run.data.profileTotalGames += 1;
+        run.data.SaveGameData(true);
+        for (int i = 0; i < 60; ++i) PollFrame(phone);
+    }
+    Engine::DesktopCloudKeyValueStore tablet(folder / "tablet", folder / "cloud");
+    GameRun run(catalogue, tablet, today);
+    ASSERT_TRUE(StartUp(tablet, run));
+    EXPECT_EQ(run.data.zelmorasBasic, 4321);
+    EXPECT_EQ(run.data.profileTotalGames, 41);
 }
 
 TEST_F(DesktopProfileTest, CloudFolderComesFromTheSettings) {
