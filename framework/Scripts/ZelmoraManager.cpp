@@ -176,9 +176,12 @@ void ZelmoraManager::Adopt(GameConfig config, std::unique_ptr<Engine::GameServic
                                       [](bool v) {
                                           if (Ref && Ref->Content) Ref->Content->IsClaimingReward = v;
                                       }};
-    // The network-error window starts the sequence again once the connection is back.
+    // The network-error window starts the sequence again once the connection is back, asking the
+    // time server again as a connected start does.
     NetworkErrorModal::startInitialize = [] {
-        if (Ref) Ref->Initialize().Forget();
+        if (!Ref) return;
+        Ref->Network->InitTime().Forget();
+        Ref->Initialize().Forget();
     };
 }
 

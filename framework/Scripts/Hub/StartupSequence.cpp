@@ -92,6 +92,12 @@ Engine::Task<> StartupSequence::Initialize(ZelmoraManager& hub, std::shared_ptr<
 
     progress(100.0f);
     hub.startupStep = 10;
+    // The daily reset counts days by the trusted clock: wait for a measurement still on its way
+    // (it gives up on its own after its timeouts, falling back to the device's time) so a slow
+    // server cannot leave the reset on the device's day.
+    auto clockReady = Engine::WaitUntil([network = hub.Network] { return !network->IsTimeCheckRunning(); });
+    co_await clockReady;
+    if (!*live) co_return;
     hub.Network->InitializeTimers();
     hub.startupStep = 11;
     hub.UINotification->Initialize();

@@ -144,6 +144,7 @@ Engine::Task<std::optional<TrustedClock::TimeCheckResult>> TrustedClock::GetUtcT
 
 Engine::Task<> TrustedClock::InitTime() {
     const std::shared_ptr<bool> live = alive;
+    ++checksRunning;
     auto first = GetUtcTimeCheckAsync(publicEndpoint);
     std::optional<TimeCheckResult> r = co_await first;
     if (!*live) co_return;
@@ -152,6 +153,7 @@ Engine::Task<> TrustedClock::InitTime() {
         r = co_await second;
         if (!*live) co_return;
     }
+    --checksRunning;
     if (!r) {
         Log::Error("Failed to fetch UTC time from both sources.");
         utcDelta = TimeSpan::zero();

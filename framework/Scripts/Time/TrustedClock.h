@@ -64,6 +64,8 @@ public:
     DateTime DeviceUtcNow() const;
     // True once InitTime has finished at least once (with the server's time or the device's).
     bool IsTimeInitialized() const { return timeInitialized; }
+    // True while a measurement is on its way (each gives up after its timeouts).
+    bool IsTimeCheckRunning() const { return checksRunning > 0; }
 
     // The two day markers of the profile's lastDailyResetDateUtc: "2026-12-23", written by the
     // login claim, and the round-trip form of that day's midnight "2026-12-23T00:00:00.0000000Z",
@@ -91,6 +93,7 @@ private:
     Engine::WebRequestClient* web = nullptr;
     std::vector<Engine::Task<>> running;
     bool timeInitialized = false;
+    int checksRunning = 0;
     // Cleared at destruction; tasks check it after every wait.
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };

@@ -8,7 +8,15 @@
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "game/Scripts/Panels/TopBar.h"
 
+#include "engine/platform/CurlWebRequestClient.h"
+#include "tests/support/LoopbackHttpServer.h"
+
+#include <date/date.h>
 #include <fmt/format.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <thread>
 
 #include <cmath>
 
@@ -60,6 +68,38 @@ TEST_F(HubStartupTest, TheBarRunsThroughItsStepsInOrderAndTheMenuFollowsHalfASec
     EXPECT_NE(notifications->Find("Inactivity72"), nullptr);
     // The menu replaced the loading screen.
     EXPECT_EQ(Engine::SceneManager::GetSceneByName("ZE_Preloader"), nullptr);
+}
+
+// The daily reset counts days by the trusted clock, so it waits for a time server that answers
+// late (well inside its timeout) instead of taking the device's day.
+TEST_F(HubStartupTest, TheDailyResetWaitsForASlowTimeServerAndTakesItsDay) {
+    using namespace std::chrono;
+    const DateTime serverNoon = NetworkManager::Midnight(NetworkManager::SystemUtcNow()) + days{3} + hours{12};
+    const std::string header = date::format("%a, %d %b %Y %H:%M:%S GMT", floor<seconds>(serverNoon));
+    Zelmora::Testing::LoopbackHttpServer server([header](httplib::Server& routes) {
+        routes.Get("/slow", [header](const httplib::Request&, httplib::Response& res) {
+            std::this_thread::sleep_for(milliseconds(2000));
+            res.set_header("Date", header);
+        });
+    });
+    Engine::CurlWebRequestClient curl;
+    wireMore = [&](ZelmoraManager& hub) {
+        hub.Network->SetWebClient(&curl);
+        hub.Network->SetEndpoints({server.Url("/slow"), server.Url("/slow")});
+    };
+    Launch();
+    const auto started = steady_clock::now();
+    while (steady_clock::now() - started < seconds(12)) {
+        driver->RunFrames(1);
+        AnswerStore();
+        curl.Poll();
+        if (ZelmoraManager::Ref && ZelmoraManager::Ref->startupStep >= 19) break;
+        std::this_thread::sleep_for(milliseconds(2));
+    }
+    ZelmoraManager* hub = ZelmoraManager::Ref;
+    ASSERT_NE(hub, nullptr);
+    ASSERT_GE(hub->startupStep, 19) << "the start-up reached the menu";
+    EXPECT_EQ(hub->Data->lastDailyResetDateUtc, NetworkManager::FormatResetMarker(NetworkManager::Midnight(serverNoon)));
 }
 
 struct StopCase {

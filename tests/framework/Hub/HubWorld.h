@@ -83,6 +83,8 @@ protected:
     // The privacy terms were accepted on an earlier start unless a case says otherwise; the
     // window itself is the consent work's to test.
     bool termsAccepted = true;
+    // Anything a case adds to the hub once it is wired (a real web client, say).
+    std::function<void(ZelmoraManager&)> wireMore;
 
     void Launch() {
         driver = std::make_unique<Engine::HeadlessDriver>(false);
@@ -106,6 +108,7 @@ protected:
             hub.Wire(std::move(config), std::move(gs), std::move(n), std::move(m),
                      std::make_unique<Engine::FakeCloudKeyValueStore>());
             hub.Network->SetReachability(std::make_unique<FlagReachability>(online));
+            if (wireMore) wireMore(hub);
         };
         ASSERT_TRUE(GameScenes::Boot());
         Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Preloader));
