@@ -137,7 +137,7 @@ std::optional<GameData> GameData::FromJson(std::string_view text) {
         const size_t named = std::min(problems.size(), kNamed);
         std::string list = fmt::format("{}", fmt::join(problems.begin(), problems.begin() + static_cast<long>(named), ", "));
         if (problems.size() > named) list += fmt::format(" and {} more", problems.size() - named);
-        Log::Warning("Stored profile has unreadable fields, defaults kept: {}", list);
+        Log::Warning("Stored profile has unreadable fields, defaults kept (numbers beyond their range take the nearest value): {}", list);
     }
     return d;
 }

@@ -8,25 +8,36 @@ namespace Zelmora::Game {
 
 namespace {
 // Whole numbers only; a float that holds a whole number (3.0) is accepted because some JSON
-// writers emit every number that way.
+// writers emit every number that way. A whole number beyond what the field can hold reads as the
+// nearest bound and sets *clamped: a balance saved past the largest value keeps the largest value
+// rather than being thrown away.
 template <typename T>
-std::optional<T> WholeNumber(const SaveFieldReader::Json& v) {
+std::optional<T> WholeNumber(const SaveFieldReader::Json& v, bool* clamped = nullptr) {
+    constexpr T lowest = std::numeric_limits<T>::min();
+    constexpr T highest = std::numeric_limits<T>::max();
+    const auto bound = [clamped](T value) {
+        if (clamped) *clamped = true;
+        return std::optional<T>(value);
+    };
     if (v.is_number_integer()) {
         if (v.is_number_unsigned()) {
             const auto u = v.get<uint64_t>();
-            if (u > static_cast<uint64_t>(std::numeric_limits<T>::max())) return std::nullopt;
+            if (u > static_cast<uint64_t>(highest)) return bound(highest);
             return static_cast<T>(u);
         }
         const auto i = v.get<int64_t>();
-        if (i < std::numeric_limits<T>::min() || i > std::numeric_limits<T>::max()) return std::nullopt;
+        if (i < lowest) return bound(lowest);
+        if (i > highest) return bound(highest);
         return static_cast<T>(i);
     }
     if (v.is_number_float()) {
         const double d = v.get<double>();
         // The bounds are exact powers of two, so the comparison is exact for both widths.
-        const double lo = static_cast<double>(std::numeric_limits<T>::min());
+        const double lo = static_cast<double>(lowest);
         const double hi = -lo;
-        if (!std::isfinite(d) || d != std::floor(d) || d < lo || d >= hi) return std::nullopt;
+        if (!std::isfinite(d) || d != std::floor(d)) return std::nullopt;
+        if (d < lo) return bound(lowest);
+        if (d >= hi) return bound(highest);
         return static_cast<T>(d);
     }
     return std::nullopt;
@@ -52,8 +63,10 @@ void SaveFieldReader::Note(const std::string& relativePath) { problems.push_back
 void SaveFieldReader::Int(const char* key, int& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (auto n = WholeNumber<int>(*v)) out = *n;
-    else Note(key);
+    bool clamped = false;
+    const auto n = WholeNumber<int>(*v, &clamped);
+    if (n) out = *n;
+    if (!n || clamped) Note(key);
 }
 
 void SaveFieldReader::Count(const char* key, int& out) {
@@ -61,9 +74,11 @@ void SaveFieldReader::Count(const char* key, int& out) {
 }
 
 void SaveFieldReader::CountElement(const Json& value, const std::string& relativePath, int& out) {
-    const auto n = WholeNumber<int>(value);
+    bool clamped = false;
+    const auto n = WholeNumber<int>(value, &clamped);
     if (n && *n >= 0) {
         out = *n;
+        if (clamped) Note(relativePath);
         return;
     }
     Note(relativePath);
@@ -85,7 +100,10 @@ void SaveFieldReader::IntWithin(const char* key, int& out, int lo, int hi) {
 void SaveFieldReader::Long(const char* key, int64_t& out) {
     const Json* v = Find(key);
     if (!v) return;
-    if (auto n = WholeNumber<int64_t>(*v)) out = *n;
+    // An instant beyond the 64-bit range is no instant at all: it keeps its default.
+    bool clamped = false;
+    const auto n = WholeNumber<int64_t>(*v, &clamped);
+    if (n && !clamped) out = *n;
     else Note(key);
 }
 

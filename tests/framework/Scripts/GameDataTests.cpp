@@ -241,6 +241,33 @@ INSTANTIATE_TEST_SUITE_P(
                       BadField{R"({"dailyMainReward":[1,2]})", "dailyMainReward"},
                       BadField{R"({"dailyMainReward":{"coins":-50}})", "dailyMainReward.coins"}));
 
+// A balance or count saved beyond what the game can hold keeps the largest value it can hold,
+// with the field named once, rather than dropping to nothing.
+TEST(GameDataRead, NumbersBeyondTheirRangeTakeTheNearestValue) {
+    struct Case {
+        const char* patch;
+        int GameData::*field;
+        int expected;
+        size_t logged;  // lines
+    };
+    const Case cases[] = {
+        {R"({"zelmorasBasic":3.5e10})", &GameData::zelmorasBasic, 2147483647, 1},
+        {R"({"zelmorasPremium":3000000000})", &GameData::zelmorasPremium, 2147483647, 1},
+        {R"({"keys":18446744073709551615})", &GameData::keys, 2147483647, 1},
+        {R"({"profileKills":2147483647})", &GameData::profileKills, 2147483647, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.patch);
+        Json j = Json::parse(NewProfile().ToJson());
+        j.merge_patch(Json::parse(c.patch));
+        LogCapture log;
+        const auto loaded = GameData::FromJson(j.dump());
+        ASSERT_TRUE(loaded);
+        EXPECT_EQ((*loaded).*c.field, c.expected);
+        EXPECT_EQ(log.Lines().size(), c.logged);
+    }
+}
+
 TEST(GameDataRead, BadValuesLoadToSafeValues) {
     Json j = Json::parse(NewProfile().ToJson());
     j["zelmorasPremium"] = "many";
