@@ -6,7 +6,7 @@
 #pragma once
 
 #include "framework/Scripts/Vocabulary/Enums.h"
-#include "game/Scripts/Scenes/ShopSectionType.h"
+#include "framework/Scripts/Vocabulary/ShopSectionType.h"
 
 namespace Zelmora::Game {
 

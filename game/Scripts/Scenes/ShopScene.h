@@ -12,7 +12,7 @@
 #include "engine/core/Event.h"
 #include "engine/task/Task.h"
 #include "engine/ui/RecycledList.h"
-#include "game/Scripts/Scenes/ShopSectionType.h"
+#include "framework/Scripts/Vocabulary/ShopSectionType.h"
 #include "game/Scripts/Scenes/ZelmoraScene.h"
 
 #include <array>
