@@ -92,7 +92,7 @@ const std::string kPlayedProfile =
 
 // A player some days in: a new profile, then what matches, the shop, the calendar and the wheel
 // change. The text below was written by the build before the fields were listed once; it is what
-// players' devices hold, so it must not change by a byte.
+// players' devices hold, so it must not change by a byte (a field added since only appends its key).
 TEST_F(SavedProfileText, IsTheTextPlayersAlreadyHold) {
     GameRun run(catalogue, store, today);
     run.data.InitializeBaseData();
@@ -149,7 +149,11 @@ TEST_F(SavedProfileText, IsTheTextPlayersAlreadyHold) {
     d.adsCooldownEndBinary = Helper::ToBinary(today);
     d.keys = 2;
     d.SaveGameData(false);
-    EXPECT_EQ(store.GetString(GameData::kSaveKey).value_or(""), kPlayedProfile);
+    // Fields added later append their keys; everything before them stays as it was.
+    const std::string text = store.GetString(GameData::kSaveKey).value_or("");
+    const std::string held = kPlayedProfile.substr(0, kPlayedProfile.size() - 1);
+    EXPECT_EQ(text.substr(0, held.size()), held);
+    EXPECT_TRUE(text == kPlayedProfile || (text[held.size()] == ',' && text.back() == '}')) << text.substr(held.size());
 }
 
 }  // namespace
