@@ -2,6 +2,7 @@
 
 #include "engine/app/FrameStats.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Gamepads.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Physics.h"
@@ -93,12 +94,15 @@ bool Application::Open(const ApplicationOptions& options) {
     UISprites::Register(*s.sprites);  // the interface's stock panels, circles and shadows
     if (s.device.isOpen()) {
         Camera::SetScreenSize(s.device.DrawableSize());
-        Input::SetScreenSize(s.device.DrawableSize());
+        Input::SetScreenSize(s.device.DrawableSize(), s.device.PixelsPerPoint());
     } else {
         Camera::SetScreenSize(options.size);
         Input::SetScreenSize(options.size);
     }
     Input::DetectDevices();
+    // Controllers are welcome but not needed: without their part of SDL the game plays on.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0) Gamepads::OpenConnected();
+    else Log::Warning("No game controller support: {}", SDL_GetError());
     Clock::fixedDeltaTime = 0.02f;
     Clock::Reset();
     s.fixedAccumulator = 0.0f;  // a new run starts its clocks and physics steps afresh
@@ -122,6 +126,7 @@ void Application::Close() {
     s.sprites.reset();
     if (s.audio) s.audio->StopAll();
     s.audio.reset();
+    Gamepads::CloseAll();
     s.device.Close();
     if (s.sdlStarted) SDL_Quit();
     s.sdlStarted = false;
@@ -136,19 +141,65 @@ bool Application::BuildArt() { return S().sprites->Build(S().device.sdlRenderer(
 
 void Application::PollWindowEvents() {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
-        if (event.type == SDL_QUIT) quitRequested = true;
-        if (event.type == SDL_KEYDOWN && event.key.keysym.sym == SDLK_F11 && !event.key.repeat)
-            S().device.ToggleFullscreen();
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) FocusChanged.Invoke(true);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) FocusChanged.Invoke(false);
-        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
-            Camera::SetScreenSize(S().device.DrawableSize());
-            Input::SetScreenSize(S().device.DrawableSize());
-        }
-        Input::HandleSdlEvent(event);
-    }
+    while (SDL_PollEvent(&event)) HandleEvent(event);
 }
+
+void Application::PumpEvents() { PollWindowEvents(); }
+
+void Application::HandleEvent(const SDL_Event& event) {
+    switch (event.type) {
+    case SDL_QUIT:
+        quitRequested = true;
+        break;
+    case SDL_KEYDOWN: {
+        const bool altEnter = (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER) &&
+                              (event.key.keysym.mod & KMOD_ALT);
+        if (event.key.keysym.sym == SDLK_F11 || altEnter) {
+            // The keys belong to the window, so the game never sees them (Enter would press a button).
+            if (!event.key.repeat) SetFullscreen(!IsFullscreen());
+            return;
+        }
+        break;
+    }
+    case SDL_WINDOWEVENT:
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: FocusChanged.Invoke(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            FocusChanged.Invoke(false);
+            Interrupted.Invoke();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: Interrupted.Invoke(); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            if (S().device.isOpen()) {
+                Camera::SetScreenSize(S().device.DrawableSize());
+                Input::SetScreenSize(S().device.DrawableSize(), S().device.PixelsPerPoint());
+            }
+            break;
+        default: break;
+        }
+        break;
+    case SDL_APP_WILLENTERBACKGROUND:
+        Interrupted.Invoke();
+        break;
+    case SDL_CONTROLLERDEVICEADDED:
+    case SDL_CONTROLLERDEVICEREMOVED:
+        Gamepads::HandleSdlEvent(event);
+        break;
+    default:
+        break;
+    }
+    Input::HandleSdlEvent(event);
+}
+
+void Application::SetFullscreen(bool fullscreen) {
+    auto& s = S();
+    if (!s.device.isOpen() || s.device.IsFullscreen() == fullscreen) return;
+    s.device.SetFullscreen(fullscreen);
+    if (s.device.IsFullscreen() == fullscreen) FullscreenChanged.Invoke(fullscreen);
+}
+
+bool Application::IsFullscreen() { return S().device.IsFullscreen(); }
 
 void Application::Frame(float realSeconds) {
     auto& s = S();
@@ -241,6 +292,7 @@ int Application::Run() {
         }
         if (spent < 1.0 / 60.0) SDL_Delay(static_cast<uint32_t>((1.0 / 60.0 - spent) * 1000.0));
     }
+    Quitting.Invoke();
     return 0;
 }
 

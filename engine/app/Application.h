@@ -14,6 +14,8 @@
 
 #include <glm/vec2.hpp>
 
+union SDL_Event;
+
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -63,7 +65,25 @@ public:
     // The window gained (true) or lost (false) the player's focus: the game pauses its ads and
     // re-reads its clocks when it comes back.
     static inline Event<bool> FocusChanged;
+    // The player went away from the game: the window lost focus, was minimised or hidden, or the
+    // system sent the application to the background. A running match pauses and the game saves.
+    static inline Event<> Interrupted;
+    // Run's loop ended (the window was closed or Quit asked): the last moment to save.
+    static inline Event<> Quitting;
+    // The window went fullscreen (true) or back into a window (false), by F11, Alt+Enter or
+    // SetFullscreen.
+    static inline Event<bool> FullscreenChanged;
     static bool QuitRequested() { return quitRequested; }
+
+    // One event from SDL: window and application events, fullscreen keys, controllers coming and
+    // going, then the input. Windowed runs feed every polled event here; headless drivers and
+    // tests feed the ones they make (a focus loss, a controller's button).
+    static void HandleEvent(const SDL_Event& event);
+    // Headless drivers only: polls what SDL queued (a virtual controller's events) into HandleEvent.
+    static void PumpEvents();
+    // Fullscreen on the desktop's resolution, or back into the window it was.
+    static void SetFullscreen(bool fullscreen);
+    static bool IsFullscreen();
 
     // Writes the next frame, as drawn, to a PNG before it is presented.
     static void RequestScreenshot(const std::filesystem::path& file);

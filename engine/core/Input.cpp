@@ -14,6 +14,9 @@ static_assert(static_cast<int32_t>(Key::K) == SDLK_k);
 static_assert(static_cast<int32_t>(Key::F12) == SDLK_F12);
 static_assert(static_cast<int32_t>(Key::Up) == SDLK_UP);
 static_assert(static_cast<int32_t>(Key::RightGui) == SDLK_RGUI);
+static_assert(static_cast<int32_t>(Key::AppBack) == SDLK_AC_BACK);
+static_assert(static_cast<int>(GamepadButton::DpadRight) == SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+static_assert(static_cast<int>(GamepadAxis::TriggerRight) == SDL_CONTROLLER_AXIS_TRIGGERRIGHT);
 
 void Input::BeginFrame() {
     std::erase_if(states, [](const TouchState& s) {
@@ -36,9 +39,13 @@ void Input::BeginFrame() {
     keysDown.clear();
     keysUp.clear();
     typed.clear();
+    for (bool& d : padDown) d = false;
 }
 
 void Input::Reset() {
+    gamepadCount = 0;
+    for (int i = 0; i < kGamepadButtonCount; ++i) padHeld[i] = padDown[i] = false;
+    for (float& a : padAxes) a = 0.0f;
     states.clear();
     touches.clear();
     hasTouch = false;
@@ -71,6 +78,39 @@ Touch Input::GetTouch(int index) {
 bool Input::GetMouseButton(MouseButton button) { return buttonHeld[static_cast<int>(button)]; }
 bool Input::GetMouseButtonDown(MouseButton button) { return buttonDown[static_cast<int>(button)]; }
 bool Input::GetMouseButtonUp(MouseButton button) { return buttonUp[static_cast<int>(button)]; }
+
+bool Input::GetGamepadButton(GamepadButton button) {
+    const int i = static_cast<int>(button);
+    return i >= 0 && i < kGamepadButtonCount && padHeld[i];
+}
+bool Input::GetGamepadButtonDown(GamepadButton button) {
+    const int i = static_cast<int>(button);
+    return i >= 0 && i < kGamepadButtonCount && padDown[i];
+}
+float Input::GetGamepadAxis(GamepadAxis axis) {
+    const int i = static_cast<int>(axis);
+    return i >= 0 && i < kGamepadAxisCount ? padAxes[i] : 0.0f;
+}
+
+void Input::SetGamepadCount(int count) {
+    gamepadCount = std::max(0, count);
+    // A controller pulled out while a button was held must not leave it held for good; the
+    // others report their state again with their next event.
+    for (int i = 0; i < kGamepadButtonCount; ++i) padHeld[i] = false;
+    for (float& a : padAxes) a = 0.0f;
+}
+
+void Input::InjectGamepadButton(GamepadButton button, bool down) {
+    const int i = static_cast<int>(button);
+    if (i < 0 || i >= kGamepadButtonCount || padHeld[i] == down) return;
+    padHeld[i] = down;
+    if (down) padDown[i] = true;
+}
+
+void Input::InjectGamepadAxis(GamepadAxis axis, float value) {
+    const int i = static_cast<int>(axis);
+    if (i >= 0 && i < kGamepadAxisCount) padAxes[i] = std::clamp(value, -1.0f, 1.0f);
+}
 
 bool Input::GetKey(Key key) { return std::ranges::find(keysHeld, key) != keysHeld.end(); }
 bool Input::GetKeyDown(Key key) { return std::ranges::find(keysDown, key) != keysDown.end(); }
@@ -122,6 +162,13 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
     case SDL_TEXTINPUT:
         typed += event.text.text;
         break;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        InjectGamepadButton(static_cast<GamepadButton>(event.cbutton.button), event.type == SDL_CONTROLLERBUTTONDOWN);
+        break;
+    case SDL_CONTROLLERAXISMOTION:
+        InjectGamepadAxis(static_cast<GamepadAxis>(event.caxis.axis), static_cast<float>(event.caxis.value) / 32767.0f);
+        break;
     case SDL_WINDOWEVENT:
         // Leaving the window (or losing focus) cancels what is held: otherwise a key released
         // elsewhere would stay down for good.
@@ -129,6 +176,7 @@ void Input::HandleSdlEvent(const SDL_Event& event) {
             for (Key k : std::vector<Key>(keysHeld)) KeyChange(k, false);
             for (int i = 0; i < kMouseButtonCount; ++i)
                 if (buttonHeld[i]) Button(static_cast<MouseButton>(i), false);
+            for (bool& held : padHeld) held = false;
             for (TouchState& s : std::vector<TouchState>(states))
                 if (!s.endPending && s.touch.phase != TouchPhase::Ended && s.touch.phase != TouchPhase::Canceled)
                     TouchUp(s.sourceId, s.touch.position, true);

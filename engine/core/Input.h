@@ -50,11 +50,23 @@ enum class Key : int32_t {
     F1 = (58 | (1 << 30)), F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12,
     Right = (79 | (1 << 30)), Left, Down, Up,
     LeftControl = (224 | (1 << 30)), LeftShift, LeftAlt, LeftGui, RightControl, RightShift, RightAlt, RightGui,
+    AppBack = (270 | (1 << 30)),  // a phone's back button
 };
+
+// A game controller's buttons and sticks, laid out as SDL's game controller interface lays them
+// out (the values are SDL's, so any controller SDL knows maps onto them): A is the bottom face
+// button, B the right one.
+enum class GamepadButton : int {
+    A = 0, B, X, Y, Back, Guide, Start, LeftStick, RightStick, LeftShoulder, RightShoulder,
+    DpadUp, DpadDown, DpadLeft, DpadRight,
+};
+enum class GamepadAxis : int { LeftX = 0, LeftY, RightX, RightY, TriggerLeft, TriggerRight };
 
 class Input {
 public:
     static constexpr int kMouseButtonCount = 3;
+    static constexpr int kGamepadButtonCount = 15;
+    static constexpr int kGamepadAxisCount = 6;
 
     // Ages last frame's input: ended touches go, the rest become Stationary, the "this frame"
     // flags of keys and buttons clear, and so do the wheel and the typed text.
@@ -98,6 +110,16 @@ public:
     // UTF-8 text typed this frame.
     static const std::string& inputString() { return typed; }
 
+    // Game controllers, all connected ones read as one: a button is held when it is held on any.
+    // Sticks answer -1..1 (y down, as SDL reports it), triggers 0..1; no dead zone is applied here.
+    static bool gamepadConnected() { return gamepadCount > 0; }
+    static bool GetGamepadButton(GamepadButton button);
+    static bool GetGamepadButtonDown(GamepadButton button);
+    static float GetGamepadAxis(GamepadAxis axis);
+    // A controller came or went (SDL's device events, or a driver's injection); going away
+    // releases what it held.
+    static void SetGamepadCount(int count);
+
     // Injection for headless drivers and tests; the same paths SDL's events take. A touch phase
     // of Began puts a finger down, Moved moves it, Ended or Canceled lifts it; Stationary does
     // nothing. Unknown fingers in Moved, Ended or Canceled are ignored.
@@ -107,6 +129,8 @@ public:
     static void InjectMouseWheel(glm::vec2 delta);
     static void InjectKey(Key key, bool down);
     static void InjectText(const std::string& utf8);
+    static void InjectGamepadButton(GamepadButton button, bool down);
+    static void InjectGamepadAxis(GamepadAxis axis, float value);
 
 private:
     struct TouchState {
@@ -141,6 +165,11 @@ private:
     static inline std::vector<Key> keysDown;
     static inline std::vector<Key> keysUp;
     static inline std::string typed;
+
+    static inline int gamepadCount = 0;
+    static inline bool padHeld[kGamepadButtonCount] = {};
+    static inline bool padDown[kGamepadButtonCount] = {};
+    static inline float padAxes[kGamepadAxisCount] = {};
 
     static inline glm::ivec2 screenSize{1280, 720};
     static inline float pixelScale = 1.0f;

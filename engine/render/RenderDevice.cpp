@@ -77,6 +77,12 @@ glm::ivec2 RenderDevice::DrawableSize() const {
     return {w, h};
 }
 
+float RenderDevice::PixelsPerPoint() const {
+    int w = 0, h = 0;
+    if (sdlWindow) SDL_GetWindowSize(sdlWindow, &w, &h);
+    return w > 0 ? static_cast<float>(DrawableSize().x) / static_cast<float>(w) : 1.0f;
+}
+
 bool RenderDevice::IsFullscreen() const {
     return sdlWindow && (SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN) != 0;
 }

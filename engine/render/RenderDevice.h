@@ -53,6 +53,8 @@ public:
     // Pixels the renderer draws into: the window's drawable size, larger than its size in
     // points on high-DPI screens.
     glm::ivec2 DrawableSize() const;
+    // Drawable pixels per window point (2 on a doubled high-DPI screen), for mouse positions.
+    float PixelsPerPoint() const;
 
     bool IsFullscreen() const;
     void SetFullscreen(bool fullscreen);

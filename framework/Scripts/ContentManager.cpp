@@ -25,7 +25,9 @@
 #include "game/Scripts/Modals/NoScoreModal.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
+#include "game/Scripts/Modals/PauseModal.h"
 #include "game/Scripts/Modals/ProfileModal.h"
+#include "game/Scripts/Modals/QuitModal.h"
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
@@ -284,6 +286,14 @@ ModalTask<WheelConfirmationModal> ContentManager::ShowWheelConfirmationModal(int
             window.SetData(rewardIndex);
             PlayRewardSound();
         }));
+}
+
+ModalTask<PauseModal> ContentManager::ShowPauseModal() {
+    return ModalTask<PauseModal>(Open<PauseModal>(pauseModalReference, [](PauseModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<QuitModal> ContentManager::ShowQuitModal() {
+    return ModalTask<QuitModal>(Open<QuitModal>(quitModalReference, [](QuitModal& window) { window.OpenModal(); }));
 }
 
 // --- arena markers ------------------------------------------------------------------------------

@@ -57,7 +57,9 @@ class NetworkErrorModal;
 class NoScoreModal;
 class NotEnoughCurrenciesModal;
 class NotEnoughKeysModal;
+class PauseModal;
 class ProfileModal;
+class QuitModal;
 class RewardConfirmModal;
 class RoyalWormModal;
 class SettingsModal;
@@ -100,6 +102,9 @@ public:
     AssetReference rewardConfirmModalReference{"RewardConfirmModal"};
     AssetReference royalWormModalReference{"RoyalWormModal"};
     AssetReference noScoreModalReference{"NoScoreModal"};
+    // The desktop's own windows: the match's pause window and the question before quitting.
+    AssetReference pauseModalReference{"PauseModal"};
+    AssetReference quitModalReference{"QuitModal"};
 
     // The template most recently loaded for a window (an invalid reference when none).
     AssetReference activeModal;
@@ -142,6 +147,8 @@ public:
     ModalTask<DailyLoginModal> ShowDailyLogin(int currentDay);
     // The lucky wheel's claim window for the sector it stopped on.
     ModalTask<WheelConfirmationModal> ShowWheelConfirmationModal(int rewardIndex);
+    ModalTask<PauseModal> ShowPauseModal();
+    ModalTask<QuitModal> ShowQuitModal();
 
     // Releases the previous template, loads this one, places an instance under the canvas with
     // the dimmer on, and answers its window component (null, with the dimmer untouched, when the

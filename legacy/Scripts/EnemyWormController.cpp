@@ -83,7 +83,7 @@ void EnemyWormController::OnDestroy() {
 }
 
 void EnemyWormController::LateUpdate() {
-    if (!GameScene::isGameStarted || GameScene::isGameFinished || dead) return;
+    if (!GameScene::isGameStarted || GameScene::isGameFinished || GameScene::isGamePaused || dead) return;
     FollowBodyParts();
     findTargetTimer += Clock::deltaTime;
     speedBoostTimer += Clock::deltaTime;

@@ -87,8 +87,9 @@ void PlayerController::OnDestroy() {
 void PlayerController::OnTriggerEnter(Engine::Collider& other) { HandleContact(other.gameObject()); }
 
 void PlayerController::LateUpdate() {
-    if (GameScene::isGameFinished) return;
+    if (GameScene::isGameFinished || GameScene::isGamePaused) return;
     FollowBodyParts();
+    directional.Update();
     const int control = static_cast<int>(GameScene::platformType);
     HandleBoostState(control);
     targetPosition = Get2dMousePosition(control);
@@ -98,7 +99,8 @@ void PlayerController::LateUpdate() {
 }
 
 void PlayerController::HandleBoostState(int _ctrlType) {
-    bool wanted = Engine::Input::GetKey(Engine::Key::Space) || GameScene::speedBoostButtonIsPressed;
+    bool wanted = Engine::Input::GetKey(Engine::Key::Space) || GameScene::speedBoostButtonIsPressed ||
+                  DirectionalSteering::BoostHeld();
     if (_ctrlType == static_cast<int>(PlatformType::Desktop) && Engine::Input::GetMouseButton(Engine::MouseButton::Left))
         wanted = true;
     if (externalControl) wanted = externalControl(*this).boost;
@@ -127,6 +129,11 @@ void PlayerController::ReduceBodyparts() {
 glm::vec3 PlayerController::Get2dMousePosition(int _ctrlType) const {
     const glm::vec3 head = transform().GetPosition();
     if (externalControl) return externalControl(const_cast<PlayerController&>(*this)).target;
+    // The keys or a controller's stick steer by direction on any platform while last used.
+    if (directional.active()) {
+        const glm::vec2 d = directional.direction();
+        return {head.x + 2.0f * d.x, head.y + 2.0f * d.y, head.z};
+    }
     if (_ctrlType == static_cast<int>(PlatformType::Mobile)) {
         glm::vec2 d(0.0f);
         if (JoystickPositionController::Instance) d = JoystickPositionController::Instance->GetDirection();

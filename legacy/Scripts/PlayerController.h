@@ -12,6 +12,7 @@
 #pragma once
 
 #include "framework/Scripts/Vocabulary/Enums.h"
+#include "game/Scripts/GameLoop/DirectionalSteering.h"
 #include "game/Scripts/GameLoop/WormController.h"
 
 #include <functional>
@@ -79,6 +80,7 @@ protected:
     void TallyAtDeath() override { TallyFood(); }
 
 private:
+    DirectionalSteering directional;
     Engine::Task<> OpenOfferAfter(float seconds);
     Engine::Task<> GameOverAfter(float seconds);
 

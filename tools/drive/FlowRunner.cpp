@@ -1,5 +1,6 @@
 #include "FlowRunner.h"
 #include "engine/app/Application.h"
+#include "engine/core/Gamepads.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -13,11 +14,14 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <map>
 #include <ostream>
 #include <regex>
+
+#include <SDL2/SDL.h>
 
 namespace Zelmora::Tools {
 
@@ -151,7 +155,9 @@ FlowRunner::Outcome FlowRunner::RunStep(const json& step) {
         }
         if (step.contains("expectProfile")) return ExpectProfile(step["expectProfile"], within);
         if (step.contains("grant")) return Grant(step["grant"]);
-        if (step.contains("key")) return PressKey(step["key"].get<std::string>());
+        if (step.contains("key")) return PressKey(step);
+        if (step.contains("gamepad")) return Gamepad(step["gamepad"]);
+        if (step.contains("window")) return WindowEvent(step["window"].get<std::string>());
         if (step.contains("touch")) return Touch(step["touch"]);
         if (step.contains("network")) {
             Game::NetworkErrorModal::reachable = step["network"].get<bool>();
@@ -193,10 +199,74 @@ FlowRunner::Outcome FlowRunner::Wait(float seconds) {
     return {true, ""};
 }
 
-FlowRunner::Outcome FlowRunner::PressKey(const std::string& name) {
+FlowRunner::Outcome FlowRunner::PressKey(const json& step) {
+    const std::string name = step["key"].get<std::string>();
     const auto key = ParseKey(name);
     if (!key) return {false, fmt::format("no key is named \"{}\"", name)};
-    driver.PressKey(*key);
+    if (!step.contains("hold")) {
+        driver.PressKey(*key);
+        return {true, ""};
+    }
+    Engine::Input::InjectKey(*key, true);
+    Advance(std::max(1, FramesFor(step["hold"].get<float>())));
+    Engine::Input::InjectKey(*key, false);
+    return {true, ""};
+}
+
+FlowRunner::Outcome FlowRunner::Gamepad(const json& pad) {
+    static const std::map<std::string, Engine::GamepadButton> buttons = {
+        {"A", Engine::GamepadButton::A},         {"B", Engine::GamepadButton::B},
+        {"X", Engine::GamepadButton::X},         {"Y", Engine::GamepadButton::Y},
+        {"Start", Engine::GamepadButton::Start}, {"Back", Engine::GamepadButton::Back},
+        {"Up", Engine::GamepadButton::DpadUp},   {"Down", Engine::GamepadButton::DpadDown},
+        {"Left", Engine::GamepadButton::DpadLeft}, {"Right", Engine::GamepadButton::DpadRight}};
+    static const std::map<std::string, Engine::GamepadAxis> axes = {
+        {"LeftX", Engine::GamepadAxis::LeftX},   {"LeftY", Engine::GamepadAxis::LeftY},
+        {"RightX", Engine::GamepadAxis::RightX}, {"RightY", Engine::GamepadAxis::RightY},
+        {"TriggerLeft", Engine::GamepadAxis::TriggerLeft}, {"TriggerRight", Engine::GamepadAxis::TriggerRight}};
+    // The controller's events as SDL delivers them, so the flow takes the game's own path.
+    SDL_Event event{};
+    if (pad.contains("connected")) {
+        const bool connected = pad["connected"].get<bool>();
+        Engine::Input::SetGamepadCount(connected ? 1 : 0);
+        if (!connected) Engine::Gamepads::Disconnected.Invoke();
+        Advance(1);
+        return {true, connected ? "connected" : "unplugged"};
+    }
+    if (pad.contains("axis")) {
+        const auto axis = axes.find(pad["axis"].get<std::string>());
+        if (axis == axes.end()) return {false, "axis is one of LeftX, LeftY, RightX, RightY, TriggerLeft, TriggerRight"};
+        event.type = SDL_CONTROLLERAXISMOTION;
+        event.caxis.axis = static_cast<Uint8>(axis->second);
+        event.caxis.value = static_cast<Sint16>(std::clamp(pad.value("value", 0.0f), -1.0f, 1.0f) * 32767.0f);
+        Engine::Application::HandleEvent(event);
+        Advance(1);
+        return {true, ""};
+    }
+    const auto button = buttons.find(pad.value("button", std::string()));
+    if (button == buttons.end()) return {false, "a gamepad step names a button (A, B, X, Y, Start, Back, Up, Down, Left, Right), an axis or connected"};
+    event.type = SDL_CONTROLLERBUTTONDOWN;
+    event.cbutton.button = static_cast<Uint8>(button->second);
+    Engine::Application::HandleEvent(event);
+    Advance(std::max(1, FramesFor(pad.value("hold", 0.0f))));
+    event.type = SDL_CONTROLLERBUTTONUP;
+    Engine::Application::HandleEvent(event);
+    Advance(1);
+    return {true, ""};
+}
+
+FlowRunner::Outcome FlowRunner::WindowEvent(const std::string& what) {
+    static const std::map<std::string, Uint8> events = {{"focusLost", SDL_WINDOWEVENT_FOCUS_LOST},
+                                                         {"focusGained", SDL_WINDOWEVENT_FOCUS_GAINED},
+                                                         {"minimized", SDL_WINDOWEVENT_MINIMIZED},
+                                                         {"restored", SDL_WINDOWEVENT_RESTORED}};
+    const auto found = events.find(what);
+    if (found == events.end()) return {false, "window is one of focusLost, focusGained, minimized, restored"};
+    SDL_Event event{};
+    event.type = SDL_WINDOWEVENT;
+    event.window.event = found->second;
+    Engine::Application::HandleEvent(event);
+    Advance(1);
     return {true, ""};
 }
 

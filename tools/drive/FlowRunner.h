@@ -39,12 +39,14 @@ private:
     Outcome ExpectText(const nlohmann::json& step, float within);
     Outcome ExpectTexts(const std::string& path, const nlohmann::json& sequence, float within);
     Outcome Touch(const nlohmann::json& touch);
+    Outcome PressKey(const nlohmann::json& step);
+    Outcome Gamepad(const nlohmann::json& pad);
+    Outcome WindowEvent(const std::string& what);
     Outcome TapIfShown(const nlohmann::json& step, float within);
     Outcome ExpectProfile(const nlohmann::json& wanted, float within);
     Outcome Grant(const nlohmann::json& amounts);
     // Runs frames one by one, handing a match's new player worm to the autopilot when it is on.
     void Advance(int frames);
-    Outcome PressKey(const std::string& name);
     // The text on the label at path (the first label on it or below it), or nothing.
     std::optional<std::string> TextAt(const std::string& path) const;
     // Whether the object at path is active and not faded out by its canvas groups.

@@ -3,6 +3,7 @@
 #include "engine/app/Application.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Clock.h"
+#include "engine/core/Gamepads.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -111,6 +112,11 @@ void AudioManager::StopMusic() {
 void AudioManager::Vibrate() {
     if (!AreVibrationsAllowed()) return;
     ++vibrations;
+    // A desktop's motor is in its game controller.
+    if (Engine::Gamepads::CanRumble()) {
+        Engine::Gamepads::Rumble(kRumbleStrength, kRumbleSeconds);
+        return;
+    }
     if (!vibrationNoted) {
         vibrationNoted = true;
         Engine::Log::Info("This device has no vibration motor; vibrations are not felt");

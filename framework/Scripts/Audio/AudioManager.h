@@ -26,6 +26,9 @@ namespace Zelmora::Game {
 
 class AudioManager {
 public:
+    // One vibration on a game controller: a short, firm rumble.
+    static constexpr float kRumbleStrength = 0.7f;
+    static constexpr float kRumbleSeconds = 0.35f;
     static constexpr float kFadeInSeconds = 1.0f;
     static constexpr float kFadeOutSeconds = 0.5f;
 

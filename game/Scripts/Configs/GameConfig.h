@@ -71,7 +71,8 @@ struct GameConfig {
     std::vector<IconArt> leaderboardIcons;
     std::vector<IconArt> top3Icons;    // medal of rank r at r - 1
     std::vector<IconArt> flagsSprites;  // parallel to `supportedLanguages`
-    std::vector<std::string> supportedLanguages = {"English", "German", "Italian", "Portuguese", "Slovak", "Spanish"};
+    // Each language by its own name, as a speaker looks for it in the list.
+    std::vector<std::string> supportedLanguages = {"English", "Deutsch", "Italiano", "Português", "Slovenčina", "Español"};
     std::string worldCurrency = "WorldCurrency";
     std::string worldNumberIndicator = "WorldNumberIndicator";
     std::string worldEliminationIndicator = "WorldEliminationIndicator";

@@ -18,6 +18,7 @@
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormController.h"
+#include "game/Scripts/Managers/TouchInputManager.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "legacy/Scripts/LevelManager.h"
@@ -62,6 +63,7 @@ void GameScene::ResetClassState() {
     canRespawnDeadBots = true;
     remainingEnemiesCount = 0;
     maximumFoods = 0;
+    isGamePaused = false;
 }
 
 void GameScene::ZelmoraAwake() {
@@ -72,6 +74,7 @@ void GameScene::ZelmoraAwake() {
     minimumSnakeBodyparts = 0;
     speedBoostButtonIsPressed = false;
     Clock::timeScale = 1.0f;
+    isGamePaused = false;
 
     ZelmoraManager* hub = ZelmoraManager::Ref;
     if (hub) {
@@ -358,7 +361,25 @@ Engine::Task<> GameScene::MenuMusicAfter(float secondsToWait) {
     if (ZelmoraManager::Ref && ZelmoraManager::Ref->Audio) ZelmoraManager::Ref->Audio->FadeMusicMenu(true);
 }
 
+void GameScene::PauseGame() {
+    if (!CanPause()) return;
+    isGamePaused = true;
+    timeScaleBeforePause = Clock::timeScale;
+    Clock::timeScale = 0.0f;
+    speedBoostButtonIsPressed = false;
+    if (TouchInputManager::Instance) TouchInputManager::Instance->OnApplicationPause(true);
+    if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Content) hub->Content->ShowPauseModal();
+}
+
+void GameScene::ResumeGame() {
+    if (!isGamePaused) return;
+    isGamePaused = false;
+    Clock::timeScale = timeScaleBeforePause;
+}
+
 void GameScene::BackToMenu() {
+    // The menu's animations run on game time.
+    ResumeGame();
     // The music timer outlives this scene, which the menu load below unloads.
     MenuMusicAfter(0.3f).Forget();
     if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->topBar) {
@@ -370,6 +391,10 @@ void GameScene::BackToMenu() {
 
 void GameScene::OnDestroy() {
     if (Ref == this) Ref = nullptr;
+    if (isGamePaused) {
+        isGamePaused = false;
+        Clock::timeScale = timeScaleBeforePause;
+    }
 }
 
 }  // namespace Zelmora::Game

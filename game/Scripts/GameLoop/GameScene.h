@@ -71,6 +71,10 @@ public:
     static inline int remainingEnemiesCount = 0;
     // Normal food items the food spawner lays out at start; the spawner reads it.
     static inline int maximumFoods = 0;
+    // The player paused the match (the pause window is up): game time stands still, so the clock,
+    // the boosters, the revive countdown and every worm stop; worms also skip the work they count
+    // in frames rather than seconds.
+    static inline bool isGamePaused = false;
 
     // Interface references, set by the scene builder (any may be missing in a bare test scene).
     Engine::UIText* ingameScoreUI = nullptr;
@@ -133,6 +137,13 @@ public:
     Engine::Task<> ShowResultScreen(float delay);
     void RestartGame();
     void BackToMenu();
+
+    // Whether the match runs and may be paused now.
+    bool CanPause() const { return isGameStarted && !isGameFinished && !isGamePaused; }
+    // Stops game time and opens the pause window; nothing when the match cannot pause.
+    void PauseGame();
+    // Game time runs again as fast as it ran before the pause.
+    void ResumeGame();
     static int GetInitialBodyparts();
     static int GetRandomInitialBodyparts();
     Engine::GameObject* GetPlayerObject() const;
@@ -161,6 +172,7 @@ private:
 
     GameModeType gameMode = GameModeType::QuickMode;
     double loadTime = 0.0;
+    float timeScaleBeforePause = 1.0f;
     bool endProcessed = false;
 };
 

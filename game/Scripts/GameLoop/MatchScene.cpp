@@ -19,9 +19,11 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/GameLoop/BoostButton.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
+#include "game/Scripts/GameLoop/PauseButton.h"
 #include "game/Scripts/GameLoop/SpawnPointValidator.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
@@ -238,8 +240,8 @@ void MatchScene::Build(Engine::Scene&) {
     Transform& ui = canvas->transform();
     using Align = Engine::UIText::HorizontalAlign;
     scene->ingameScoreUI = Label(ui, "Score", {0.5f, 1.0f}, {0.0f, -20.0f}, {400.0f, 80.0f}, 64.0f, Align::Center);
-    scene->ingameTimerUI = Label(ui, "Timer", {0.0f, 1.0f}, {40.0f, -30.0f}, {300.0f, 60.0f}, 48.0f, Align::Left);
-    scene->bestScore = Label(ui, "BestScore", {0.0f, 1.0f}, {40.0f, -90.0f}, {600.0f, 50.0f}, 34.0f, Align::Left);
+    scene->ingameTimerUI = Label(ui, "Timer", {0.0f, 1.0f}, {160.0f, -30.0f}, {300.0f, 60.0f}, 48.0f, Align::Left);
+    scene->bestScore = Label(ui, "BestScore", {0.0f, 1.0f}, {160.0f, -90.0f}, {600.0f, 50.0f}, 34.0f, Align::Left);
     Engine::RectTransform* countdown = Engine::RectTransform::Create("RespawnCounter", &ui);
     countdown->Place({0.5f, 0.5f}, {0.0f, 200.0f}, {900.0f, 70.0f});
     scene->respawnCounterGo = &countdown->gameObject();
@@ -260,6 +262,8 @@ void MatchScene::Build(Engine::Scene&) {
     feeder->ingameVirtualJoystick = joystick;
     auto* touches = controller->AddComponent<TouchInputManager>();
     touches->joystick = feeder;
+    BoostButton::Build(controls->transform(), false);
+    PauseButton::Build(ui);
 
     // The two panels that close a run, over everything else of the match.
     scene->reviveOffer = ReviveOffer::Build(ui);

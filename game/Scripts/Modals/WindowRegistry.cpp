@@ -11,7 +11,9 @@
 #include "game/Scripts/Modals/NoScoreModal.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
+#include "game/Scripts/Modals/PauseModal.h"
 #include "game/Scripts/Modals/ProfileModal.h"
+#include "game/Scripts/Modals/QuitModal.h"
 #include "game/Scripts/Modals/RewardConfirmModal.h"
 #include "game/Scripts/Modals/RoyalWormModal.h"
 #include "game/Scripts/Modals/SettingsModal.h"
@@ -39,6 +41,8 @@ void WindowRegistry::Register(const ContentManager& content, const GameConfig& c
     add(content.profileModalReference, ProfileModal::Build);
     add(content.dailyLoginModalReference, DailyLoginModal::Build);
     add(content.wheelConfirmationModalReference, WheelConfirmationModal::Build);
+    add(content.pauseModalReference, PauseModal::Build);
+    add(content.quitModalReference, QuitModal::Build);
     ArenaIndicators::RegisterTemplates(config);
 }
 

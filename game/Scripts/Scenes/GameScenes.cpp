@@ -17,6 +17,7 @@
 #include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/Managers/CustomizeScene.h"
 #include "game/Scripts/Managers/MenuScene.h"
+#include "game/Scripts/Managers/NavigationManager.h"
 #include "game/Scripts/Managers/SkinsScene.h"
 #include "game/Scripts/Scenes/MissionScene.h"
 #include "game/Scripts/Scenes/PlaceholderScene.h"
@@ -73,6 +74,8 @@ void GameScenes::BuildPreloader(Engine::Scene&) {
     auto* hub = hubObject->AddComponent<ZelmoraManager>();
     if (wireHub) wireHub(*hub, *Loaded().config);
     else hub->Wire(*Loaded().config);
+    // The back and pause keys and the system's comings and goings, wherever the player is.
+    hubObject->AddComponent<NavigationManager>();
 
     Engine::Canvas* canvas = ScreenLook::MakeCanvas("PreloaderCanvas");
     ScreenLook::Backdrop(canvas->transform());

@@ -122,7 +122,7 @@ TEST_F(ShippedCatalogue, HasTheShapesTheScreensIndexBlindly) {
     EXPECT_EQ(config.top3Icons.size(), 3u);
     EXPECT_EQ(config.leaderboardIcons.size(), 3u);
     EXPECT_EQ(config.supportedLanguages,
-              (std::vector<std::string>{"English", "German", "Italian", "Portuguese", "Slovak", "Spanish"}));
+              (std::vector<std::string>{"English", "Deutsch", "Italiano", "Português", "Slovenčina", "Español"}));
     EXPECT_EQ(config.flagsSprites.size(), config.supportedLanguages.size());
 }
 
@@ -330,7 +330,7 @@ TEST(CatalogueLoaderDefaults, FieldsLeftOutKeepTheGameDefaults) {
     EXPECT_FLOAT_EQ(c.boosterRepositionCooldown, 5.0f);
     EXPECT_EQ(std::tie(c.eliminationExp, c.matchExpCap), std::make_tuple(50, 300));
     EXPECT_EQ(c.supportedLanguages,
-              (std::vector<std::string>{"English", "German", "Italian", "Portuguese", "Slovak", "Spanish"}));
+              (std::vector<std::string>{"English", "Deutsch", "Italiano", "Português", "Slovenčina", "Español"}));
     EXPECT_EQ(c.foodTemplate, "FoodItem");
 
     const FoodConfig& f = c.allFoods[3];

@@ -52,7 +52,9 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                            FlowCase{"BuyAndSelectASkinThenRestart", {"skins-buy-and-select", "skins-selection-kept"}},
                                            FlowCase{"BuyAFoodAndAFloor", {"customize-buy-food-and-floor"}},
                                            FlowCase{"LanguageKeptAndFollowedAtOnce",
-                                                    {"language-slovak", "language-slovak-again"}}),
+                                                    {"language-slovak", "language-slovak-again"}},
+                                           FlowCase{"PauseAndBack", {"pause-and-back"}},
+                                           FlowCase{"FocusLossSaves", {"focus-loss-saves", "focus-loss-saves-again"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
