@@ -13,6 +13,7 @@
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Scripts/PlayerOptions.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Scenes/GameScenes.h"
 
@@ -74,6 +75,8 @@ int main(int argc, char** argv) {
         Engine::Paths::SetCacheDir(Engine::Paths::PlayerDir() / "cache");
     }
     Engine::Application::PrintStats(line.stats);
+    // Fullscreen as the player left it, unless this start's command line said otherwise.
+    if (!line.fullscreen && Game::PlayerOptions::Fullscreen()) Engine::Application::SetFullscreen(true);
     // A broken catalogue still opens the first scene, which then shows what went wrong.
     Game::GameScenes::Boot();
     Engine::SceneManager::LoadScene(Game::ToString(Game::SceneType::ZE_Preloader));

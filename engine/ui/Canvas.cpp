@@ -1,5 +1,7 @@
 #include "engine/ui/Canvas.h"
 
+#include "engine/ui/InterfaceScale.h"
+
 #include "engine/core/Input.h"
 #include "engine/render/SpriteBatch.h"
 #include "engine/scene/GameObject.h"
@@ -95,7 +97,8 @@ float Canvas::scaleFactor() const {
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match);
+    return std::exp2(logWidth + (logHeight - logWidth) * match) *
+           std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
 }
 
 glm::vec2 Canvas::size() const { return glm::vec2(Input::ScreenSize()) / scaleFactor(); }

@@ -25,6 +25,7 @@
 #include "game/Scripts/Modals/NoScoreModal.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
+#include "game/Scripts/Modals/OptionsModal.h"
 #include "game/Scripts/Modals/PauseModal.h"
 #include "game/Scripts/Modals/ProfileModal.h"
 #include "game/Scripts/Modals/QuitModal.h"
@@ -290,6 +291,11 @@ ModalTask<WheelConfirmationModal> ContentManager::ShowWheelConfirmationModal(int
 
 ModalTask<PauseModal> ContentManager::ShowPauseModal() {
     return ModalTask<PauseModal>(Open<PauseModal>(pauseModalReference, [](PauseModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<OptionsModal> ContentManager::ShowOptionsModal() {
+    return ModalTask<OptionsModal>(
+        Open<OptionsModal>(optionsModalReference, [](OptionsModal& window) { window.OpenModal(); }));
 }
 
 ModalTask<QuitModal> ContentManager::ShowQuitModal() {

@@ -57,6 +57,7 @@ class NetworkErrorModal;
 class NoScoreModal;
 class NotEnoughCurrenciesModal;
 class NotEnoughKeysModal;
+class OptionsModal;
 class PauseModal;
 class ProfileModal;
 class QuitModal;
@@ -105,6 +106,7 @@ public:
     // The desktop's own windows: the match's pause window and the question before quitting.
     AssetReference pauseModalReference{"PauseModal"};
     AssetReference quitModalReference{"QuitModal"};
+    AssetReference optionsModalReference{"OptionsModal"};
 
     // The template most recently loaded for a window (an invalid reference when none).
     AssetReference activeModal;
@@ -149,6 +151,7 @@ public:
     ModalTask<WheelConfirmationModal> ShowWheelConfirmationModal(int rewardIndex);
     ModalTask<PauseModal> ShowPauseModal();
     ModalTask<QuitModal> ShowQuitModal();
+    ModalTask<OptionsModal> ShowOptionsModal();
 
     // Releases the previous template, loads this one, places an instance under the canvas with
     // the dimmer on, and answers its window component (null, with the dimmer untouched, when the

@@ -11,6 +11,7 @@ namespace Zelmora::Game {
 class PlayButtonAnimator : public Engine::Component {
 public:
     static constexpr float kSmallScale = 0.88f;
+    static constexpr float kCalmSmallScale = 0.97f;
     static constexpr float kHalfBeatSeconds = 0.6f;
 
     Engine::Tween scale;

@@ -14,20 +14,26 @@ using namespace Engine;
 
 void IngameVirtualJoystick::Start() {
     VirtualJoystick::Start();
-    ShowBackground(false);
+    // A fixed joystick (the player's option) waits in the bottom-left corner, shown.
+    if (fixedPosition && background) {
+        const glm::vec2 size = background->sizeDelta();
+        background->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
+        background->SetAnchoredPosition({size.x * 0.5f + kFixedMargin, size.y * 0.5f + kFixedMargin});
+    }
+    ShowBackground(fixedPosition);
     if (GameScene::platformType == PlatformType::Desktop) gameObject().SetActive(false);
 }
 
 void IngameVirtualJoystick::OnPointerDown(PointerEventData& eventData) {
     if (eventData.button != MouseButton::Left) return;
-    if (background) background->SetAnchoredPosition(ScreenPointToAnchoredPosition(eventData.position));
+    if (background && !fixedPosition) background->SetAnchoredPosition(ScreenPointToAnchoredPosition(eventData.position));
     ShowBackground(true);
     // The background now sits under the finger, so the drag inside starts at zero, handle centred.
     VirtualJoystick::OnPointerDown(eventData);
 }
 
 void IngameVirtualJoystick::OnPointerUp(PointerEventData& eventData) {
-    ShowBackground(false);
+    ShowBackground(fixedPosition);
     VirtualJoystick::OnPointerUp(eventData);
 }
 
@@ -44,7 +50,7 @@ void IngameVirtualJoystick::OnDrag(glm::vec2 screenPos) {
 }
 
 void IngameVirtualJoystick::OnPointerUp() {
-    ShowBackground(false);
+    ShowBackground(fixedPosition);
     if (!EventSystem::current) return;
     PointerEventData data = PointerAt(glm::vec2(0.0f));
     VirtualJoystick::OnPointerUp(data);

@@ -10,6 +10,12 @@ namespace Zelmora::Game {
 
 class IngameVirtualJoystick : public VirtualJoystick {
 public:
+    // A fixed joystick (the player's option) waits this far from the bottom-left corner.
+    static constexpr float kFixedMargin = 90.0f;
+
+    // Stays in its corner and always shows, instead of coming under the finger.
+    bool fixedPosition = false;
+
     void Start() override;
 
     void OnPointerDown(Engine::PointerEventData& eventData) override;

@@ -16,6 +16,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/PlayerOptions.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
@@ -24,6 +25,7 @@
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/PauseButton.h"
+#include "game/Scripts/GameLoop/PlayerMarkerView.h"
 #include "game/Scripts/GameLoop/SpawnPointValidator.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
@@ -48,6 +50,8 @@ using Engine::Transform;
 namespace {
 
 constexpr int kFloorSortingOrder = -100;
+constexpr float kJoystickSize = 260.0f;
+constexpr float kJoystickHandleSize = 110.0f;
 constexpr int kBorderSortingOrder = 50;
 constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
 
@@ -86,6 +90,7 @@ GameObject* BuildPlayerWorm(Transform* parent) {
         const int skin = hub->Data ? hub->Data->selectedWorm : 0;
         glowShape->SetSprite(ArtNames::WormGlow(hub->gameConfig, skin));
     }
+    PlayerMarkerView::Attach(*head);
     return head;
 }
 
@@ -257,12 +262,16 @@ void MatchScene::Build(Engine::Scene&) {
     Engine::RectTransform* controls = Engine::RectTransform::Create("JoystickController", &ui);
     controls->Stretch();
     scene->joystickController = &controls->gameObject();
-    auto* joystick = IngameVirtualJoystick::Create(controls->transform());
+    // The joystick as the player set it up: its size, its dead zone, floating or fixed.
+    auto* joystick = IngameVirtualJoystick::Create(controls->transform(), kJoystickSize * PlayerOptions::JoystickScale(),
+                                                   kJoystickHandleSize * PlayerOptions::JoystickScale());
+    joystick->deadZone = PlayerOptions::JoystickDeadZone();
+    joystick->fixedPosition = !PlayerOptions::JoystickFloating();
     auto* feeder = controls->gameObject().AddComponent<JoystickPositionController>();
     feeder->ingameVirtualJoystick = joystick;
     auto* touches = controller->AddComponent<TouchInputManager>();
     touches->joystick = feeder;
-    BoostButton::Build(controls->transform(), false);
+    BoostButton::Build(controls->transform(), PlayerOptions::BoostOnLeft());
     PauseButton::Build(ui);
 
     // The two panels that close a run, over everything else of the match.

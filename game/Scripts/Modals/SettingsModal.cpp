@@ -15,6 +15,7 @@
 #include "engine/ui/UITweens.h"
 #include "framework/Scripts/AdsConsentManager.h"
 #include "framework/Scripts/Audio/AudioManager.h"
+#include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/LocalizationManager.h"
 #include "framework/Scripts/Modals/WindowLook.h"
 #include "framework/Scripts/ZelmoraManager.h"
@@ -156,18 +157,28 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
         window->OpenPrivacyPolicy();
     });
     Engine::Button* copy = WindowLook::MakeButton(b, "CopyIdButton", Text("CopyId"), WindowLook::ButtonStyle::Yellow,
-                                                  {0.0f, kCopyY}, {560.0f, 100.0f});
+                                                  {-222.0f, kCopyY}, {424.0f, 100.0f});
     window->Keyed(WindowLook::Caption(*copy), "CopyId");
     copy->Listen(copy->onClick, [window] { window->CopyIdClicked(); });
+    // Controls and accessibility have a window of their own.
+    Engine::Button* options = WindowLook::MakeButton(b, "OptionsButton", Text("Options"), WindowLook::ButtonStyle::Green,
+                                                     {222.0f, kCopyY}, {424.0f, 100.0f});
+    window->Keyed(WindowLook::Caption(*options), "Options");
+    options->Listen(options->onClick, [] {
+        if (ZelmoraManager* hub = Hub(); hub && hub->Content) {
+            if (hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
+            hub->Content->ShowOptionsModal();
+        }
+    });
 
     // The note that covers the copy button for a moment after a tap, rising a little as it goes.
     RectTransform* note = RectTransform::Create("CopiedNote", &b);
-    note->Place({0.5f, 0.5f}, {0.0f, kCopyY}, {580.0f, 92.0f});
+    note->Place({0.5f, 0.5f}, {-222.0f, kCopyY}, {440.0f, 92.0f});
     auto* noteBack = note->gameObject().AddComponent<Engine::UIImage>();
     noteBack->SetSliced(Engine::UISprites::kRoundedPanel, Engine::UISprites::kRoundedPanelBorder, 1.4f);
     noteBack->color = Color::Hex(0x23A94A);
     noteBack->raycastTarget = false;
-    window->Keyed(WindowLook::Label(note->transform(), "Text", "", 42.0f, {0.0f, 2.0f}, {540.0f, 76.0f}),
+    window->Keyed(WindowLook::Label(note->transform(), "Text", "", 38.0f, {0.0f, 2.0f}, {420.0f, 76.0f}),
                   "IdCopied");
     window->copiedNote = note->gameObject().AddComponent<Engine::CanvasGroup>();
     window->copiedNote->blocksRaycasts = false;

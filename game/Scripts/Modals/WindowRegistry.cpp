@@ -11,6 +11,7 @@
 #include "game/Scripts/Modals/NoScoreModal.h"
 #include "game/Scripts/Modals/NotEnoughCurrenciesModal.h"
 #include "game/Scripts/Modals/NotEnoughKeysModal.h"
+#include "game/Scripts/Modals/OptionsModal.h"
 #include "game/Scripts/Modals/PauseModal.h"
 #include "game/Scripts/Modals/ProfileModal.h"
 #include "game/Scripts/Modals/QuitModal.h"
@@ -43,6 +44,7 @@ void WindowRegistry::Register(const ContentManager& content, const GameConfig& c
     add(content.wheelConfirmationModalReference, WheelConfirmationModal::Build);
     add(content.pauseModalReference, PauseModal::Build);
     add(content.quitModalReference, QuitModal::Build);
+    add(content.optionsModalReference, OptionsModal::Build);
     ArenaIndicators::RegisterTemplates(config);
 }
 

@@ -16,6 +16,7 @@
 #include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/Managers/CustomizeScene.h"
+#include "game/Scripts/Managers/DisplayOptions.h"
 #include "game/Scripts/Managers/MenuScene.h"
 #include "game/Scripts/Managers/NavigationManager.h"
 #include "game/Scripts/Managers/SkinsScene.h"
@@ -76,6 +77,7 @@ void GameScenes::BuildPreloader(Engine::Scene&) {
     else hub->Wire(*Loaded().config);
     // The back and pause keys and the system's comings and goings, wherever the player is.
     hubObject->AddComponent<NavigationManager>();
+    hubObject->AddComponent<DisplayOptions>();
 
     Engine::Canvas* canvas = ScreenLook::MakeCanvas("PreloaderCanvas");
     ScreenLook::Backdrop(canvas->transform());

@@ -61,7 +61,7 @@ const std::regex kMarkup(R"(<[^<>]*>)");
 
 // Names of the same thing in every language: a loanword or the mode's own name.
 const std::set<std::string> kSameInEveryLanguage = {"BattleRoyale", "Shop",  "Skins", "MagnetBooster",
-                                                    "ZoomBooster",  "RadarBooster", "Level"};
+                                                    "ZoomBooster",  "RadarBooster", "Level", "JoystickMode"};
 
 class ShippedTables : public ::testing::Test {
 protected:
