@@ -229,6 +229,10 @@ void LocalizationManager::BindUIText(Engine::UIText& label, std::string key) {
     BindText(label, [key = std::move(key)] { return GetUIText(key); });
 }
 
+void LocalizationManager::BindBoldUIText(Engine::UIText& label, std::string key) {
+    BindText(label, [key = std::move(key)] { return "<b>" + GetUIText(key) + "</b>"; });
+}
+
 void LocalizationManager::BindText(Engine::UIText& label, std::function<std::string()> compose) {
     Tables& t = State();
     label.SetText(compose());

@@ -71,6 +71,8 @@ public:
     // The same for a composed text (a key with markup around it, or with parameters): compose
     // runs now and again at every language change.
     static void BindText(Engine::UIText& label, std::function<std::string()> compose);
+    // BindUIText in bold, as window titles, row names and button captions show their key.
+    static void BindBoldUIText(Engine::UIText& label, std::string key);
     static void UnbindUIText(Engine::UIText& label);
 
     // The localisation tables underneath. They load on first use or through InitializeTables.

@@ -113,7 +113,7 @@ void AudioManager::Vibrate() {
     if (!AreVibrationsAllowed()) return;
     ++vibrations;
     // A desktop's motor is in its game controller.
-    if (Engine::Gamepads::CanRumble()) {
+    if (CanVibrate()) {
         Engine::Gamepads::Rumble(kRumbleStrength, kRumbleSeconds);
         return;
     }
@@ -122,6 +122,8 @@ void AudioManager::Vibrate() {
         Engine::Log::Info("This device has no vibration motor; vibrations are not felt");
     }
 }
+
+bool AudioManager::CanVibrate() { return Engine::Gamepads::CanRumble(); }
 
 void AudioManager::SetSounds(bool enabled) { Engine::LocalPreferences::SetInt(soundsKey, enabled ? 1 : 0); }
 

@@ -73,9 +73,13 @@ public:
     void FadeMusicGame(bool active);
     void StopMusic();
 
-    // One vibration when vibrations are on. Desktops have no vibration motor: the request is
-    // counted and the first one says so in the log.
+    // One vibration when vibrations are on: a short rumble of the connected controllers that
+    // have a motor. Without one the request is only counted, and the first one says so in the log.
     void Vibrate();
+    // Whether anything here can be felt: the motors Vibrate drives are game controllers' (a
+    // desktop has no motor of its own), so the vibrations setting means something only while a
+    // controller with one is connected.
+    static bool CanVibrate();
 
     void SetSounds(bool enabled);
     void SetMusic(bool enabled);

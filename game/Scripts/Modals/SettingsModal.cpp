@@ -53,6 +53,12 @@ ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
 
 std::string Text(std::string_view key) { return LocalizationManager::GetUIText(key); }
 
+// The window's own texts follow the language through their bindings (the picker's Save switches it
+// while this window stays open behind).
+void Bind(UIText* label, std::string key) {
+    if (label) LocalizationManager::BindBoldUIText(*label, std::move(key));
+}
+
 // A row of the window: a dark rounded strip that takes taps, a round coloured badge with a
 // symbol on its left, and its name beside it.
 RectTransform* Row(Engine::Transform& body, std::string_view name, int index, Color badge, std::string_view symbol,
@@ -88,10 +94,12 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
     auto* window = WindowLook::Window<SettingsModal>("SettingsModal", parent, kBodySize, Text("Settings"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
-    window->Keyed(WindowLook::Title(*body), "Settings");
+    Bind(WindowLook::Title(*body), "Settings");
     // The panel animation brings the window from here to full opacity and size.
     window->canvasGroup->alpha = 0.0f;
     body->transform().SetLocalScale(glm::vec3(1.15f, 1.15f, 1.0f));
+    window->body = Engine::HandleOf(body);
+    window->copiedNoteY = kCopyY;
 
     const std::filesystem::path settingsFile = Engine::Paths::Data("settings.json");
     window->supportEmail = LoadSupportEmail(settingsFile);
@@ -116,7 +124,9 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
     for (const SwitchRow& row : switches) {
         UIText* label = nullptr;
         RectTransform* rect = Row(b, row.name, index++, row.badge, row.symbol, label);
-        window->Keyed(label, row.key);
+        if (row.type == ZelmoraToggle::ToggleType::Vibration) window->vibrationRow = Engine::HandleOf(rect);
+        else window->Place(rect, false);
+        Bind(label, row.key);
         ZelmoraToggle* toggle = ZelmoraToggle::Create(rect->transform(), row.type, {kSwitchX, 0.0f});
         *row.field = toggle;
         // After the toggle's own listener, so switching sounds on already clicks.
@@ -126,7 +136,8 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
     // The language row: the flag and the name of the language in use, and an arrow to the picker.
     UIText* languageLabel = nullptr;
     RectTransform* language = Row(b, "LanguageButton", index, Color::Hex(0x3DD15F), "\u2691", languageLabel);
-    window->Keyed(languageLabel, "Language");
+    window->Place(language, true);
+    Bind(languageLabel, "Language");
     auto* languageButton = language->gameObject().AddComponent<Engine::Button>();
     languageButton->SetTargetGraphic(language->gameObject().GetComponent<Engine::UIImage>());
     languageButton->pressedScale = 0.97f;
@@ -143,7 +154,8 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
 
     Engine::Button* support = WindowLook::MakeButton(b, "SupportButton", Text("Support"), WindowLook::ButtonStyle::Blue,
                                                      {-222.0f, kButtonsY}, {424.0f, 112.0f});
-    window->Keyed(WindowLook::Caption(*support), "Support");
+    window->Place(support->gameObject().GetComponent<RectTransform>(), true);
+    Bind(WindowLook::Caption(*support), "Support");
     support->Listen(support->onClick, [window] {
         window->PlayButtonSound();
         window->OnSupportButtonClicked();
@@ -151,19 +163,22 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
     Engine::Button* privacy = WindowLook::MakeButton(b, "PrivacyButton", Text("PrivacyPolicy"),
                                                      WindowLook::ButtonStyle::Purple, {222.0f, kButtonsY},
                                                      {424.0f, 112.0f});
-    window->Keyed(WindowLook::Caption(*privacy), "PrivacyPolicy");
+    window->Place(privacy->gameObject().GetComponent<RectTransform>(), true);
+    Bind(WindowLook::Caption(*privacy), "PrivacyPolicy");
     privacy->Listen(privacy->onClick, [window] {
         window->PlayButtonSound();
         window->OpenPrivacyPolicy();
     });
     Engine::Button* copy = WindowLook::MakeButton(b, "CopyIdButton", Text("CopyId"), WindowLook::ButtonStyle::Yellow,
                                                   {-222.0f, kCopyY}, {424.0f, 100.0f});
-    window->Keyed(WindowLook::Caption(*copy), "CopyId");
+    window->Place(copy->gameObject().GetComponent<RectTransform>(), true);
+    Bind(WindowLook::Caption(*copy), "CopyId");
     copy->Listen(copy->onClick, [window] { window->CopyIdClicked(); });
     // Controls and accessibility have a window of their own.
     Engine::Button* options = WindowLook::MakeButton(b, "OptionsButton", Text("Options"), WindowLook::ButtonStyle::Green,
                                                      {222.0f, kCopyY}, {424.0f, 100.0f});
-    window->Keyed(WindowLook::Caption(*options), "Options");
+    window->Place(options->gameObject().GetComponent<RectTransform>(), true);
+    Bind(WindowLook::Caption(*options), "Options");
     options->Listen(options->onClick, [] {
         if (ZelmoraManager* hub = Hub(); hub && hub->Content) {
             if (hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
@@ -178,14 +193,16 @@ Engine::GameObject* SettingsModal::Build(Engine::Transform* parent) {
     noteBack->SetSliced(Engine::UISprites::kRoundedPanel, Engine::UISprites::kRoundedPanelBorder, 1.4f);
     noteBack->color = Color::Hex(0x23A94A);
     noteBack->raycastTarget = false;
-    window->Keyed(WindowLook::Label(note->transform(), "Text", "", 38.0f, {0.0f, 2.0f}, {420.0f, 76.0f}),
+    Bind(WindowLook::Label(note->transform(), "Text", "", 38.0f, {0.0f, 2.0f}, {420.0f, 76.0f}),
                   "IdCopied");
+    window->Place(note, true);
     window->copiedNote = note->gameObject().AddComponent<Engine::CanvasGroup>();
     window->copiedNote->blocksRaycasts = false;
     note->gameObject().SetActive(false);
 
-    WindowLook::Label(b, "Version", "Version " + Engine::Device::ApplicationVersion(), 32.0f, {0.0f, kVersionY},
-                      {600.0f, 50.0f}, WindowLook::kSoftTextColor, false);
+    UIText* version = WindowLook::Label(b, "Version", "Version " + Engine::Device::ApplicationVersion(), 32.0f,
+                                        {0.0f, kVersionY}, {600.0f, 50.0f}, WindowLook::kSoftTextColor, false);
+    window->Place(version->gameObject().GetComponent<RectTransform>(), true);
 
     // The picker covers the whole screen over the window; it refreshes the language row on Save.
     if (ZelmoraManager* hub = Hub(); hub && hub->Localization) {
@@ -208,25 +225,40 @@ std::string SettingsModal::LoadSupportEmail(const std::filesystem::path& setting
     return "";
 }
 
+void SettingsModal::Place(RectTransform* rect, bool belowVibrations) {
+    if (rect) placed.push_back({Engine::HandleOf(rect), rect->anchoredPosition(), belowVibrations});
+}
+
+void SettingsModal::ShowVibrationRow(bool shown) {
+    vibrationRowShown = shown;
+    if (RectTransform* row = vibrationRow.Get()) row->gameObject().SetActive(shown);
+    const float half = shown ? 0.0f : kRowStep * 0.5f;
+    if (RectTransform* rect = body.Get()) rect->SetSizeDelta({kBodySize.x, kBodySize.y - 2.0f * half});
+    for (const Placed& part : placed) {
+        RectTransform* rect = part.rect.Get();
+        if (!rect) continue;
+        // Below the gap everything rises half a row while the top edge comes down half a row:
+        // the language row lands where the vibrations row was.
+        const float rise = part.belowVibrations ? half : -half;
+        rect->SetAnchoredPosition(part.position + glm::vec2(0.0f, rise));
+        if (copiedNote && rect == copiedNote->gameObject().GetComponent<RectTransform>()) copiedNoteY = part.position.y + rise;
+    }
+}
+
 void SettingsModal::OnEnable() {
     BaseModal::OnEnable();
+    ShowVibrationRow(AudioManager::CanVibrate());
     SetData();
+}
+
+void SettingsModal::Update() {
+    // A controller plugged in or pulled out while the window is open.
+    if (AudioManager::CanVibrate() != vibrationRowShown) ShowVibrationRow(!vibrationRowShown);
 }
 
 void SettingsModal::OnDestroy() {
     noteFade.Kill();
     noteRise.Kill();
-}
-
-void SettingsModal::Keyed(UIText* label, std::string key) {
-    if (!label) return;
-    label->SetText("<b>" + Text(key) + "</b>");
-    keyedTexts.push_back({Engine::HandleOf(label), std::move(key)});
-}
-
-void SettingsModal::RefreshTexts() {
-    for (const KeyedText& text : keyedTexts)
-        if (UIText* label = text.label.Get()) label->SetText("<b>" + Text(text.key) + "</b>");
 }
 
 void SettingsModal::SetData() {
@@ -238,8 +270,6 @@ void SettingsModal::SetData() {
         const bool known = names && language >= 0 && language < static_cast<int>(names->size());
         languageValueText->SetText(known ? (*names)[static_cast<size_t>(language)] : std::string());
     }
-    // The picker's Save lands here too: every text of the window follows the new language.
-    RefreshTexts();
 }
 
 std::string SettingsModal::EscapeURL(std::string_view url) {
@@ -296,10 +326,10 @@ void SettingsModal::CopyIdClicked() {
     noteFade.Kill();
     noteRise.Kill();
     auto* rect = copiedNote->gameObject().GetComponent<RectTransform>();
-    rect->SetAnchoredPosition({0.0f, kCopyY});
+    rect->SetAnchoredPosition({rect->anchoredPosition().x, copiedNoteY});
     copiedNote->alpha = 1.0f;
     copiedNote->gameObject().SetActive(true);
-    noteRise = Engine::UITweens::AnchorPosY(*rect, kCopyY + 24.0f, kCopiedNoteSeconds)
+    noteRise = Engine::UITweens::AnchorPosY(*rect, copiedNoteY + 24.0f, kCopiedNoteSeconds)
                    .SetEase(Engine::Ease::OutSine)
                    .SetRealTime()
                    .SetTarget(copiedNote->gameObject());

@@ -1,5 +1,7 @@
 // The settings window, opened from the top bar's gear: switches for music, sounds and vibrations
-// (ZelmoraToggle rows that read and write the audio service's settings), the language row that
+// (ZelmoraToggle rows that read and write the audio service's settings; the vibrations row only
+// while something connected can vibrate, the window closing up around it otherwise, also when a
+// controller comes or goes while it is open), the language row that
 // opens the language picker, and three buttons: mail to support, the privacy policy in the
 // browser, and the installation's id copied for a support reply. The version sits at the bottom.
 //
@@ -12,6 +14,8 @@
 #include "engine/tween/Tween.h"
 #include "framework/Scripts/Modals/BaseModal.h"
 
+#include <glm/vec2.hpp>
+
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -20,6 +24,7 @@
 namespace Zelmora::Engine {
 class CanvasGroup;
 class GameObject;
+class RectTransform;
 class Transform;
 class UIImage;
 class UIText;
@@ -74,19 +79,30 @@ public:
     // The copy button: the id to the clipboard, and the note that says so.
     void CopyIdClicked();
 
+    // Shows or hides the vibrations row, moving the rest of the window to close the gap.
+    void ShowVibrationRow(bool shown);
+    bool IsVibrationRowShown() const { return vibrationRowShown; }
+
     void OnEnable() override;
+    void Update() override;
     void OnDestroy() override;
 
 private:
-    // A label whose text is a string-table entry, re-read when the language changes here.
-    struct KeyedText {
-        Engine::Handle<Engine::UIText> label;
-        std::string key;
+    // A part of the window that moves by half a row when the vibrations row goes: up for what is
+    // above it (the window's top edge comes down), down for what is below (its bottom goes up).
+    struct Placed {
+        Engine::Handle<Engine::RectTransform> rect;
+        glm::vec2 position;
+        bool belowVibrations;
     };
-    void Keyed(Engine::UIText* label, std::string key);
-    void RefreshTexts();
+    void Place(Engine::RectTransform* rect, bool belowVibrations);
 
-    std::vector<KeyedText> keyedTexts;
+    std::vector<Placed> placed;
+    Engine::Handle<Engine::RectTransform> body;
+    Engine::Handle<Engine::RectTransform> vibrationRow;
+    bool vibrationRowShown = true;
+    // Where the "copied" note rests, over the copy button wherever the layout put it.
+    float copiedNoteY = 0.0f;
     Engine::Tween noteFade;
     Engine::Tween noteRise;
 };

@@ -176,7 +176,7 @@ LanguageSelector* LanguageSelector::Create(Engine::Transform* parent, Localizati
     // The body keeps the name "Panel" that flows and tests tap the entries under.
     RectTransform* body = WindowLook::Body(*root, kBodySize, LocalizationManager::GetUIText("Language"));
     body->gameObject().name = "Panel";
-    selector->Keyed(WindowLook::Title(*body), "Language");
+    if (UIText* title = WindowLook::Title(*body)) LocalizationManager::BindBoldUIText(*title, "Language");
 
     Engine::Button* close = CloseButton(*body);
     selector->Listen(close->onClick, [selector] { selector->Close(); });
@@ -191,21 +191,9 @@ LanguageSelector* LanguageSelector::Create(Engine::Transform* parent, Localizati
     Engine::Button* save = WindowLook::MakeButton(body->transform(), "SaveButton",
                                                   LocalizationManager::GetUIText("Save"),
                                                   WindowLook::ButtonStyle::Green, {0.0f, kSaveY}, kSaveSize);
-    selector->Keyed(WindowLook::Caption(*save), "Save");
+    if (UIText* caption = WindowLook::Caption(*save)) LocalizationManager::BindBoldUIText(*caption, "Save");
     selector->Listen(save->onClick, [selector] { selector->Save(); });
-    selector->Listen(LocalizationManager::LanguageChanged, [selector] { selector->RefreshTexts(); });
     return selector;
-}
-
-void LanguageSelector::Keyed(UIText* label, std::string key) {
-    if (!label) return;
-    label->SetText(Bold(LocalizationManager::GetUIText(key)));
-    keyedTexts.push_back({Engine::HandleOf(label), std::move(key)});
-}
-
-void LanguageSelector::RefreshTexts() {
-    for (const KeyedText& text : keyedTexts)
-        if (UIText* label = text.label.Get()) label->SetText(Bold(LocalizationManager::GetUIText(text.key)));
 }
 
 void LanguageSelector::OnEnable() { SetData(); }

@@ -52,18 +52,6 @@ public:
     void Close();
 
     void OnEnable() override;
-
-private:
-    struct KeyedText {
-        Engine::Handle<Engine::UIText> label;
-        std::string key;
-    };
-    // The title and the Save caption: bold like every window's, so they are set here (bold and
-    // in the language in use) rather than bound to their keys as plain text.
-    std::vector<KeyedText> keyedTexts;
-
-    void Keyed(Engine::UIText* label, std::string key);
-    void RefreshTexts();
 };
 
 }  // namespace Zelmora::Game

@@ -16,6 +16,7 @@
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "tests/framework/Windows/WindowWorld.h"
 #include "tests/support/GamePictures.h"
+#include "tests/support/VirtualController.h"
 
 #include <filesystem>
 
@@ -53,6 +54,15 @@ TEST_F(SettingsPictures, FromTheGear) {
     audio->SetMusic(true);
     audio->SetSounds(true);
     audio->SetVibrations(false);
+    // With nothing that vibrates the window has no vibrations row.
+    ASSERT_TRUE(driver->Tap("TopBarCanvas/TopBar/Left/SettingsButton"));
+    Seconds(0.6f);
+    EXPECT_TRUE(Picture("settings-window-nothing-vibrates.png"));
+    ASSERT_TRUE(TapPath("SettingsModal/Body/CloseButton"));
+    Seconds(0.6f);
+
+    Zelmora::Testing::VirtualController pad(true);
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
     ASSERT_TRUE(driver->Tap("TopBarCanvas/TopBar/Left/SettingsButton"));
     Seconds(0.6f);
     const auto open = Picture("settings-window.png");

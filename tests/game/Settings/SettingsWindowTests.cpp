@@ -1,6 +1,7 @@
 // The settings window in a headless world: the support mail address as the mail composer gets
 // it, the three switches against the audio settings, the gear of the top bar, the privacy link,
-// the copied id and the language row, all through taps on the window's paths.
+// the copied id and the language row, all through taps on the window's paths; the vibrations row
+// only while a controller with a motor is connected.
 #include "engine/app/Device.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/ui/CanvasGroup.h"
@@ -16,7 +17,9 @@
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/ZelmoraLink.h"
 #include "game/Scripts/ZelmoraToggle.h"
+#include "engine/ui/RectTransform.h"
 #include "tests/framework/Windows/WindowWorld.h"
+#include "tests/support/VirtualController.h"
 
 #include <filesystem>
 #include <fstream>
@@ -133,6 +136,10 @@ TEST_F(SettingsWindow, WithoutASupportAddressNoMailIsOpened) {
 }
 
 TEST_F(SettingsWindow, SwitchesShowAndStoreTheAudioSettingsBothWays) {
+    // Something that can vibrate, or the vibrations row is not there to tap.
+    Testing::VirtualController pad(true);
+    ASSERT_TRUE(pad.plugged()) << SDL_GetError();
+    Frames(1);
     const struct {
         const char* path;
         ToggleType type;
@@ -172,6 +179,50 @@ TEST_F(SettingsWindow, SwitchesShowAndStoreTheAudioSettingsBothWays) {
     ASSERT_NE(OpenSettings(), nullptr);
     ASSERT_TRUE(TapPath("SettingsModal/Body/VibrationToggle"));
     EXPECT_EQ(Engine::LocalPreferences::GetInt(audio->vibrationsKey, -1), 1);
+}
+
+TEST_F(SettingsWindow, TheVibrationsRowShowsOnlyWhileSomethingCanVibrate) {
+    const auto y = [&](const char* path) {
+        return Find(path)->GetComponent<Engine::RectTransform>()->anchoredPosition().y;
+    };
+    const auto height = [&] { return Find("SettingsModal/Body")->GetComponent<Engine::RectTransform>()->size().y; };
+    Testing::VirtualController withMotor(true);
+    ASSERT_TRUE(withMotor.plugged()) << SDL_GetError();
+    Frames(1);
+    SettingsModal* window = OpenSettings();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(Find("SettingsModal/Body/VibrationToggle")->activeInHierarchy());
+    const float vibrationRow = y("SettingsModal/Body/VibrationToggle");
+    const float fullHeight = height();
+    const float step = y("SettingsModal/Body/SoundToggle") - vibrationRow;
+    const float supportShown = y("SettingsModal/Body/SupportButton");
+    const float musicShown = y("SettingsModal/Body/MusicToggle");
+
+    // The motor goes while the window is open, and a controller without one comes: the window
+    // closes up, the language row taking the vibrations row's place against the rows above.
+    withMotor.Unplug();
+    Testing::VirtualController withoutMotor(false);
+    ASSERT_TRUE(withoutMotor.plugged()) << SDL_GetError();
+    Frames(2);
+    EXPECT_FALSE(window->IsVibrationRowShown());
+    EXPECT_FALSE(Find("SettingsModal/Body/VibrationToggle")->activeInHierarchy());
+    EXPECT_FLOAT_EQ(height(), fullHeight - step);
+    EXPECT_FLOAT_EQ(y("SettingsModal/Body/MusicToggle") - y("SettingsModal/Body/LanguageButton"), musicShown - vibrationRow);
+    EXPECT_FLOAT_EQ(y("SettingsModal/Body/SupportButton"), supportShown + step * 0.5f);
+    // The copied note still covers the copy button where it went.
+    ASSERT_TRUE(TapPath("SettingsModal/Body/CopyIdButton"));
+    EXPECT_FLOAT_EQ(y("SettingsModal/Body/CopiedNote"), y("SettingsModal/Body/CopyIdButton"));
+    ClearWindows();
+
+    // Opened again with nothing that vibrates, then a motor plugged in while it is open.
+    ASSERT_NE(OpenSettings(), nullptr);
+    EXPECT_FALSE(Find("SettingsModal/Body/VibrationToggle")->activeInHierarchy());
+    Testing::VirtualController again(true);
+    ASSERT_TRUE(again.plugged()) << SDL_GetError();
+    Frames(2);
+    EXPECT_TRUE(Find("SettingsModal/Body/VibrationToggle")->activeInHierarchy());
+    EXPECT_FLOAT_EQ(height(), fullHeight);
+    EXPECT_FLOAT_EQ(y("SettingsModal/Body/SupportButton"), supportShown);
 }
 
 TEST_F(SettingsWindow, TheGearOpensOneWindowAndIsIgnoredWhileAWindowIsOpen) {
