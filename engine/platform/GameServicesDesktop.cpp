@@ -87,7 +87,25 @@ GameServicesDesktop::GameServicesDesktop(const std::filesystem::path& folder, Op
         return;
     }
     sqlite3_busy_timeout(db, 2000);
+    StoreOthers();
     Run(db, "SELECT MAX(stamp) FROM leaderboard_scores", {}, [this](sqlite3_stmt* s) { lastStamp = sqlite3_column_int64(s, 0); });
+}
+
+void GameServicesDesktop::StoreOthers() {
+    if (settings.others.empty()) return;
+    // One transaction for the lot: a few dozen rows, flushed once. Stamp 0: they were there
+    // before anyone who reports here, so a tie goes to them.
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const LeaderboardScore& score : settings.others) {
+        if (score.leaderboardId.empty() || score.player.id.empty()) continue;
+        Run(db,
+            "INSERT OR IGNORE INTO leaderboard_scores (board, player, name, value, tag, stamp) VALUES (?1, ?2, ?3, ?4, ?5, 0)",
+            {score.leaderboardId, score.player.id, score.player.displayName, score.value, score.tag});
+    }
+    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+        Log::Warning("Game services could not keep the other players' scores: {}", sqlite3_errmsg(db));
+        sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 }
 
 GameServicesDesktop::~GameServicesDesktop() {

@@ -14,6 +14,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -30,6 +31,11 @@ public:
         std::string signInError;
         // Non-empty: sign in under this name instead of the system user's.
         std::string userName;
+        // Other players' scores (board, player id and name, value, tag; the rank is ignored) that
+        // the service holds beside the ones reported through it, as a real service holds everyone
+        // else's. Written when the file opens, each only where that player has no score on that
+        // board yet, so they stay as they are across restarts and under a better report.
+        std::vector<LeaderboardScore> others;
     };
 
     explicit GameServicesDesktop(const std::filesystem::path& folder);
@@ -62,6 +68,7 @@ private:
     GameServicesReport StoreScore(const std::string& leaderboardId, int64_t score, const std::string& tag);
     GameServicesReport StoreProgress(const std::string& achievementId, double percent);
     std::vector<AchievementProgress> QueryAchievements();
+    void StoreOthers();
     int64_t NextStamp();
 
     Options settings;

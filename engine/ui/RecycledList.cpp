@@ -206,6 +206,9 @@ std::vector<RecycledListCell*> RecycledList::ActiveCells() const {
 void RecycledList::Recycle(RecycledListCell* cell) {
     cell->dataIndex = -1;
     cell->gameObject().SetActive(false);
+    // A waiting cell goes by its identifier, so a path that names a row by its index ("RankCell
+    // 0") finds the cell that shows that row, never one that showed it before and now waits.
+    if (!cell->cellIdentifier.empty()) cell->gameObject().name = cell->cellIdentifier;
     waiting[cell->cellIdentifier].push_back(HandleOf(cell));
 }
 

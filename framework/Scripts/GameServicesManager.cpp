@@ -14,12 +14,6 @@ namespace {
 constexpr std::array<LeaderboardType, 3> kLeaderboards = {LeaderboardType::LevelRanked, LeaderboardType::KillsRanked,
                                                           LeaderboardType::FoodRanked};
 
-Task<> SendScore(Engine::GameServices& platform, LeaderboardType type, int64_t score, std::string tag) {
-    const Engine::GameServicesReport report = co_await platform.ReportScore(std::string(ToString(type)), score, std::move(tag));
-    if (report.Succeeded()) Log::Info("Score {0} submitted to {1} leaderboard.", score, ToString(type));
-    else Log::Warning("Failed to submit score to {0}: {1}", ToString(type), report.error);
-}
-
 Task<> SendUnlock(Engine::GameServices& platform, AchievementType type) {
     const Engine::GameServicesReport report = co_await platform.ReportProgress(std::string(ToString(type)), 100.0);
     if (report.Succeeded()) Log::Info("Request to submit progress finished successfully.");
@@ -85,6 +79,18 @@ bool GameServicesManager::IsAvailable() const { return platform.IsAvailable(); }
 
 std::string GameServicesManager::GetPlayerName() const { return localPlayer ? localPlayer->displayName : std::string(); }
 
+Task<> GameServicesManager::SendScore(Engine::GameServices& platform, LeaderboardType type, int64_t score, std::string tag) {
+    const Engine::GameServicesReport report = co_await platform.ReportScore(std::string(ToString(type)), score, std::move(tag));
+    if (!report.Succeeded()) {
+        Log::Warning("Failed to submit score to {0}: {1}", ToString(type), report.error);
+        co_return;
+    }
+    Log::Info("Score {0} submitted to {1} leaderboard.", score, ToString(type));
+    // The cached page was loaded before this score: the next display loads it again, so the
+    // player finds their new score instead of the old list.
+    if (live) live->SetReloadFlag(type, true);
+}
+
 void GameServicesManager::ReportToLeaderboard(LeaderboardType type, int64_t score, std::string tag) {
     if (!live) {
         Log::Warning("Failed to submit score to {0}: {1}", ToString(type), "the game services are not running");
@@ -140,8 +146,6 @@ Task<> GameServicesManager::ShowLeaderboard(LeaderboardType type, bool forceRelo
     if (!page.Succeeded()) Log::Warning("Failed to load leaderboard {0}: {1}", ToString(type), page.error);
     else data.scores.insert(data.scores.end(), page.scores.begin(), page.scores.end());
     SetReloadFlag(type, false);
-    // Until the ranking screen draws SelectedScores, the log shows what it would list.
-    Log::Info("Leaderboard {0} shows {1} scores", ToString(type), data.scores.size());
 }
 
 Task<> GameServicesManager::WaitForLeaderboardLoad(LeaderboardType type) {

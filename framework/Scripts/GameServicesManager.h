@@ -62,7 +62,8 @@ public:
     LeaderboardData GetLeaderboardData(LeaderboardType type);
     bool GetLoadingFlag(LeaderboardType type) const;
     void SetLoadingFlag(LeaderboardType type, bool value);
-    // The stale flag: set by the daily reset, cleared when a page load of that leaderboard ends.
+    // The stale flag: set by the daily reset and by the player's own accepted report, cleared
+    // when a page load of that leaderboard ends.
     bool GetReloadFlag(LeaderboardType type) const;
     void SetReloadFlag(LeaderboardType type, bool value);
 
@@ -93,6 +94,7 @@ public:
     bool shouldReloadFood = false;
 
 private:
+    static Engine::Task<> SendScore(Engine::GameServices& platform, LeaderboardType type, int64_t score, std::string tag);
     void OnAuthenticationStatus(const Engine::AuthenticationResult& result);
     // Level 0, kills 1, food 2; any other value is the level leaderboard's.
     static size_t Slot(LeaderboardType type);

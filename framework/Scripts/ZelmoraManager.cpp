@@ -27,6 +27,7 @@
 #include "framework/Scripts/NetworkManager.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/ModernTransitionPanel.h"
+#include "game/Scripts/Managers/LeaderboardRivals.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Managers/SceneController.h"
 #include "game/Scripts/Managers/SystemNotificationManager.h"
@@ -108,7 +109,10 @@ void ZelmoraManager::Wire(GameConfig config) {
     const auto settings = Engine::Paths::Data("settings.json");
     auto notifications = std::make_unique<Engine::LocalNotificationsDesktop>(folder);
     Engine::LocalNotificationsDesktop* desktop = notifications.get();
-    Wire(std::move(config), std::make_unique<Engine::GameServicesDesktop>(folder), std::move(notifications));
+    // Without an online service the leaderboards still hold other players to rank among.
+    Engine::GameServicesDesktop::Options services;
+    services.others = LeaderboardRivals::Make(config);
+    Wire(std::move(config), std::make_unique<Engine::GameServicesDesktop>(folder, std::move(services)), std::move(notifications));
     auto& s = *owned;
     s.desktopNotifications = desktop;
     s.cloudStore = std::make_unique<Engine::DesktopCloudKeyValueStore>(folder, DataManager::CloudFolder(settings));

@@ -18,6 +18,9 @@ void TextShadow::Follow() {
     own->fontSize = source->fontSize;
     own->minFontSize = source->minFontSize;
     own->autoSize = source->autoSize;
+    own->wordWrapping = source->wordWrapping;
+    own->richText = source->richText;
+    own->lineSpacing = source->lineSpacing;
     own->horizontalAlignment = source->horizontalAlignment;
     own->verticalAlignment = source->verticalAlignment;
     own->color.a = opacity * source->color.a;

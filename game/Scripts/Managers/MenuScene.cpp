@@ -45,10 +45,12 @@ void PlayButtonSound() {
     if (ZelmoraManager* hub = Hub(); hub && hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
 }
 
-// The column of ways out of the menu under the player's card: a square button with its picture
-// and caption ("SideButtons/<name>").
-constexpr glm::vec2 kSideButtonSize{200.0f, 176.0f};
-constexpr float kSideButtonStep = 196.0f;
+// The column of ways out of the menu under the player's card: a tile with its picture above
+// and its caption below ("SideButtons/<name>", the caption on "Caption"). A caption may take two
+// lines and shrinks until its longest word fits, so no language runs it into the picture.
+constexpr glm::vec2 kSideButtonSize{220.0f, 150.0f};
+constexpr float kSideButtonStep = 164.0f;
+constexpr int kSideButtons = 4;
 
 Engine::Button* SideButton(Engine::Transform& column, std::string_view name, const std::string& icon,
                            std::string_view captionKey, WindowLook::ButtonStyle style, int row) {
@@ -56,11 +58,13 @@ Engine::Button* SideButton(Engine::Transform& column, std::string_view name, con
     button->gameObject().GetComponent<Engine::RectTransform>()->Place(
         {0.5f, 1.0f}, {0.0f, -kSideButtonStep * static_cast<float>(row)}, kSideButtonSize, {0.5f, 1.0f});
     button->pressedScale = 0.95f;
-    WindowLook::Picture(button->transform(), "Icon", {0.0f, 24.0f}, {104.0f, 104.0f})->SetSprite(icon);
-    Engine::UIText* caption = WindowLook::Caption(*button);
-    caption->SetText("<b>" + LocalizationManager::GetUIText(captionKey) + "</b>");
-    caption->fontSize = 30.0f;
-    caption->verticalAlignment = Engine::UIText::VerticalAlign::Bottom;
+    WindowLook::Picture(button->transform(), "Icon", {0.0f, 30.0f}, {84.0f, 84.0f})->SetSprite(icon);
+    Engine::UIText* caption = WindowLook::Label(button->transform(), "Caption", "", 30.0f, {0.0f, -40.0f},
+                                                {kSideButtonSize.x - 16.0f, 66.0f});
+    caption->minFontSize = 16.0f;
+    caption->lineSpacing = 0.9f;
+    const std::string key(captionKey);
+    LocalizationManager::BindText(*caption, [key] { return "<b>" + LocalizationManager::GetUIText(key) + "</b>"; });
     return button;
 }
 }  // namespace
@@ -92,15 +96,28 @@ void MenuScene::Build(Engine::Scene&) {
     play->gameObject().AddComponent<PlayButtonAnimator>();
     play->Listen(play->onClick, [controller] { controller->OpenModeSelection(); });
 
-    // The collection: worm skins, then foods and floors, then the shop, down the right side.
-    ShopLook::SceneTile(menu->transform(), "SkinsButton", LocalizationManager::GetUIText("Skins"),
-                        ArtNames::WormHead(Hub() ? Hub()->gameConfig : GameConfig{}, 1, ArtDetail::Screen),
-                        {780.0f, 150.0f}, SceneType::ZE_Skins);
-    ShopLook::SceneTile(menu->transform(), "CustomizeButton", LocalizationManager::GetUIText("Customize"),
-                        ArtNames::FoodPreview(Hub() ? Hub()->gameConfig : GameConfig{}, 1), {780.0f, -50.0f},
-                        SceneType::ZE_Customize);
-    ShopLook::SceneTile(menu->transform(), "ShopButton", LocalizationManager::GetUIText("Shop"), ArtNames::kGemsIcon,
-                        {780.0f, -250.0f}, SceneType::ZE_Shop);
+    // The collection: worm skins, then foods and floors, then the shop, down the right side. Their
+    // captions follow a change of language at once, as the rest of the menu does.
+    static const GameConfig kNoCatalogue;
+    const GameConfig& config = Hub() ? Hub()->gameConfig : kNoCatalogue;
+    const struct {
+        const char* name;
+        const char* key;
+        std::string icon;
+        float y;
+        SceneType scene;
+    } tiles[] = {{"SkinsButton", "Skins", ArtNames::WormHead(config, 1, ArtDetail::Screen), 150.0f, SceneType::ZE_Skins},
+                 {"CustomizeButton", "Customize", ArtNames::FoodPreview(config, 1), -50.0f, SceneType::ZE_Customize},
+                 {"ShopButton", "Shop", ArtNames::kGemsIcon, -250.0f, SceneType::ZE_Shop}};
+    for (const auto& tile : tiles) {
+        Engine::Button* button = ShopLook::SceneTile(menu->transform(), tile.name, LocalizationManager::GetUIText(tile.key), tile.icon,
+                                                     {780.0f, tile.y}, tile.scene);
+        Engine::Transform* caption = button->transform().Find("Caption");
+        if (auto* text = caption ? caption->gameObject().GetComponent<Engine::UIText>() : nullptr) {
+            const std::string key = tile.key;
+            LocalizationManager::BindText(*text, [key] { return "<b>" + LocalizationManager::GetUIText(key) + "</b>"; });
+        }
+    }
 
     Engine::RectTransform* version = Engine::RectTransform::Create("VersionLabel", &menu->transform());
     version->Place({1.0f, 0.0f}, {-34.0f, 22.0f}, {520.0f, 48.0f}, {1.0f, 0.0f});
@@ -112,8 +129,8 @@ void MenuScene::Build(Engine::Scene&) {
 
     // Under the player's card, the screens around a match.
     Engine::RectTransform* column = Engine::RectTransform::Create("SideButtons", &menu->transform());
-    column->Place({0.0f, 1.0f}, {36.0f + kSideButtonSize.x * 0.5f, -350.0f}, {kSideButtonSize.x, 4.0f * kSideButtonStep},
-                  {0.5f, 1.0f});
+    column->Place({0.0f, 1.0f}, {36.0f + kSideButtonSize.x * 0.5f, -340.0f},
+                  {kSideButtonSize.x, static_cast<float>(kSideButtons) * kSideButtonStep}, {0.5f, 1.0f});
     Engine::Button* missions = SideButton(column->transform(), "MissionsButton", ArtNames::kMissionsIcon, "Missions",
                                           WindowLook::ButtonStyle::Purple, 0);
     missions->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Mission;
@@ -126,6 +143,9 @@ void MenuScene::Build(Engine::Scene&) {
     wheel->Listen(wheel->onClick, [controller] { controller->OpenLuckyWheel(); });
     UINotificationBadge::Build(wheel->transform(), UINotificationType::FreeSpin,
                                {kSideButtonSize.x * 0.5f - 14.0f, kSideButtonSize.y * 0.5f - 12.0f}, 60.0f);
+    Engine::Button* rank = SideButton(column->transform(), "RankButton", ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked),
+                                      "Rank", WindowLook::ButtonStyle::Green, 3);
+    rank->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Rank;
 
     controller->modeSelectionPanel = ModeSelectionPanel::Build(canvas->transform(), *controller);
     controller->luckyWheelPanel = LuckyWheelPanel::Build(canvas->transform());

@@ -7,8 +7,8 @@
 // menu screen), so its hooks run every time.
 //
 // Under the card a column leads to the missions screen (with the count of claims waiting), the
-// login calendar (which also opens by itself on the first visit of a day its reward is due) and the
-// lucky wheel (lit while the free spin is left).
+// login calendar (which also opens by itself on the first visit of a day its reward is due), the
+// lucky wheel (lit while the free spin is left) and the ranking.
 #pragma once
 
 #include "game/Scripts/Scenes/ZelmoraScene.h"

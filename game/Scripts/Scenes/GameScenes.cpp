@@ -21,7 +21,7 @@
 #include "game/Scripts/Managers/NavigationManager.h"
 #include "game/Scripts/Managers/SkinsScene.h"
 #include "game/Scripts/Scenes/MissionScene.h"
-#include "game/Scripts/Scenes/PlaceholderScene.h"
+#include "game/Scripts/Scenes/RankScene.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopScene.h"
 
@@ -61,9 +61,8 @@ void GameScenes::RegisterScenes() {
                                         CustomizeScene::Build);
     Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Mission), static_cast<int>(SceneType::ZE_Mission),
                                         MissionScene::Build);
-    for (SceneType type : {SceneType::ZE_Rank})
-        Engine::SceneManager::RegisterScene(ToString(type), static_cast<int>(type),
-                                            [type](Engine::Scene& scene) { PlaceholderScene::Build(scene, type); });
+    Engine::SceneManager::RegisterScene(ToString(SceneType::ZE_Rank), static_cast<int>(SceneType::ZE_Rank),
+                                        RankScene::Build);
 }
 
 void GameScenes::BuildPreloader(Engine::Scene&) {

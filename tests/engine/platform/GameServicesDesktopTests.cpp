@@ -68,7 +68,7 @@ TEST_F(GameServicesDesktopTest, SignInAnswersAtTheNextFrameWithTheSystemUserOrTh
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        GameServicesDesktop services(temp.Path(), {c.available, c.signInError, ""});
+        GameServicesDesktop services(temp.Path(), {c.available, c.signInError, "", {}});
         EXPECT_EQ(services.IsAvailable(), c.available);
         std::vector<AuthenticationResult> answers;
         auto s = services.AuthenticationStatusChanged.Subscribe([&](AuthenticationResult r) { answers.push_back(r); });
@@ -171,6 +171,33 @@ TEST_F(GameServicesDesktopTest, OfTwoEqualScoresTheOneReachedFirstRanksHigher) {
     EXPECT_EQ(page.scores[0].player.displayName, "first");
     EXPECT_EQ(page.scores[1].player.displayName, "late");
     EXPECT_EQ(page.scores[1].rank, 2);
+}
+
+// The other players a service holds: there from the first open, kept as they were when the
+// list changes or their id reports, and ranked with the player's own score.
+TEST_F(GameServicesDesktopTest, OtherPlayersAreHeldOnceAndRankWithThePlayer) {
+    GameServicesDesktop::Options first;
+    first.others = {{"LevelRanked", {"rival-1", "Kazo"}, 30, "2", 0},
+                    {"LevelRanked", {"rival-2", "Mira"}, 10, "5", 0},
+                    {"KillsRanked", {"rival-1", "Kazo"}, 400, "2", 0}};
+    {
+        const auto services = Open("ann", first);
+        EXPECT_TRUE(Await(services->ReportScore("LevelRanked", 20, "1")).Succeeded());
+    }
+    GameServicesDesktop::Options second;
+    second.others = {{"LevelRanked", {"rival-1", "Kazo"}, 5, "0", 0}, {"FoodRanked", {"rival-3", "Tolo"}, 900, "4", 0}};
+    const auto services = Open("ann", second);
+    const LeaderboardPage page = Await(services->LoadTopScores(level));
+    ASSERT_TRUE(page.Succeeded()) << page.error;
+    ASSERT_EQ(page.scores.size(), 3u);
+    EXPECT_EQ(page.scores[0].player.displayName, "Kazo");
+    EXPECT_EQ(page.scores[0].value, 30) << "a score already held is not replaced";
+    EXPECT_EQ(page.scores[0].tag, "2");
+    EXPECT_EQ(page.scores[1].player.id, "ann");
+    EXPECT_EQ(page.scores[2].player.displayName, "Mira");
+    const LeaderboardPage food = Await(services->LoadTopScores({"FoodRanked", LeaderboardTimeScope::AllTime, 25}));
+    ASSERT_EQ(food.scores.size(), 1u) << "a board new to the list is filled";
+    EXPECT_EQ(food.scores[0].value, 900);
 }
 
 TEST_F(GameServicesDesktopTest, AchievementProgressOnlyGrowsCompletesAtAHundredAndIsKeptPerPlayer) {

@@ -273,13 +273,13 @@ TEST(GameServicesManagerOnDesktop, AReportedScoreComesBackAsThePlayersRankWithIt
     Engine::TaskScheduler::Reset();
     Engine::Testing::TempFolder folder;
     for (const auto& [name, score] : {std::pair{"bob", 50}, std::pair{"cyd", 5}}) {
-        Engine::GameServicesDesktop other(folder.Path(), {true, "", name});
+        Engine::GameServicesDesktop other(folder.Path(), {true, "", name, {}});
         GameServicesManager m(other);
         ASSERT_TRUE(Await(m.Initialize()));
         GameServicesManager::ReportToLeaderboard(LeaderboardType::LevelRanked, score, "1");
         Frame();
     }
-    Engine::GameServicesDesktop desktop(folder.Path(), {true, "", "ann"});
+    Engine::GameServicesDesktop desktop(folder.Path(), {true, "", "ann", {}});
     GameServicesManager m(desktop);
     ASSERT_TRUE(Await(m.Initialize()));
     EXPECT_EQ(m.GetPlayerName(), "ann");
@@ -294,6 +294,42 @@ TEST(GameServicesManagerOnDesktop, AReportedScoreComesBackAsThePlayersRankWithIt
     ASSERT_EQ(m.SelectedScores().size(), 3u);
     EXPECT_EQ(m.SelectedScores()[0].player.displayName, "bob");
     Engine::TaskScheduler::Reset();
+}
+
+// A visit before a match caches the page; the match's report then marks it stale, so the next
+// visit shows the player's new score instead of the page without it. A refused report leaves
+// the cache as it is.
+TEST(GameServicesManagerOnDesktop, ThePlayersOwnReportMakesTheNextDisplayLoadAgain) {
+    Engine::TaskScheduler::Reset();
+    Engine::Testing::TempFolder folder;
+    Engine::GameServicesDesktop::Options options{true, "", "ann", {}};
+    options.others = {{"KillsRanked", {"rival-1", "bob"}, 50, "1", 0}};
+    Engine::GameServicesDesktop desktop(folder.Path(), options);
+    GameServicesManager m(desktop);
+    ASSERT_TRUE(Await(m.Initialize()));
+    const auto visit = [&m] {
+        Await(m.ShowLeaderboard(LeaderboardType::KillsRanked, m.GetReloadFlag(LeaderboardType::KillsRanked)));
+        return m.SelectedScores().size();
+    };
+    EXPECT_EQ(visit(), 1u);
+
+    GameServicesManager::ReportToLeaderboard(LeaderboardType::KillsRanked, 60, "3");
+    Frame();
+    EXPECT_TRUE(m.GetReloadFlag(LeaderboardType::KillsRanked));
+    EXPECT_FALSE(m.GetReloadFlag(LeaderboardType::LevelRanked)) << "only the board reported to";
+    ASSERT_EQ(visit(), 2u);
+    EXPECT_EQ(m.SelectedScores()[0].player.displayName, "ann");
+    EXPECT_EQ(m.SelectedScores()[0].value, 60);
+    EXPECT_FALSE(m.GetReloadFlag(LeaderboardType::KillsRanked));
+    Engine::TaskScheduler::Reset();
+}
+
+TEST_F(GameServicesManagerTest, ARefusedReportLeavesTheCacheAsItIs) {
+    SignIn();
+    platform.reportError = "Offline";
+    GameServicesManager::ReportToLeaderboard(LeaderboardType::FoodRanked, 80, "2");
+    Frame();
+    EXPECT_FALSE(manager.GetReloadFlag(LeaderboardType::FoodRanked));
 }
 
 }  // namespace

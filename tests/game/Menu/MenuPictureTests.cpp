@@ -6,12 +6,16 @@
 
 #include "engine/app/Application.h"
 #include "engine/render/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/TextLayout.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "engine/ui/UIResources.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
 #include "tests/support/GamePictures.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace Zelmora::Game {
@@ -65,6 +69,42 @@ TEST_F(MenuPictures, FrontDoorOnAFourByThreeScreen) {
     OpenAt({1024, 768});
     const SDL_Color play = Picture("menu-4x3.png", {512, 560});
     EXPECT_GT(play.g, play.r + 60);
+}
+
+// Each caption of the menu's tiles in each of the six languages: whole words on at most two
+// lines, inside its own box (clear of the tile's picture) at a size that still reads. A picture per
+// language goes to the screenshots folder.
+TEST_F(MenuPictures, EveryTileCaptionFitsInEveryLanguage) {
+    OpenAt({1280, 720});
+    const char* captions[] = {"SideButtons/MissionsButton/Caption", "SideButtons/DailyButton/Caption",
+                              "SideButtons/WheelButton/Caption",    "SideButtons/RankButton/Caption",
+                              "SkinsButton/Caption",               "CustomizeButton/Caption",
+                              "ShopButton/Caption"};
+    const float pixelScale = 720.0f / 1080.0f;
+    const int languages = static_cast<int>(LocalizationManager::AvailableLocales().size());
+    ASSERT_EQ(languages, 6);
+    for (int language = 0; language < languages; ++language) {
+        hub->Localization->SetLanguage(language);
+        driver->RunFrames(1);
+        const std::string code = LocalizationManager::SelectedLocaleCode();
+        for (const char* path : captions) {
+            SCOPED_TRACE(code + " " + path);
+            Engine::GameObject* object = driver->Find(std::string("MenuCanvas/Menu/") + path);
+            ASSERT_NE(object, nullptr);
+            const auto* label = object->GetComponent<Engine::UIText>();
+            ASSERT_NE(label, nullptr);
+            const glm::vec2 box = object->GetComponent<Engine::RectTransform>()->size();
+            const Engine::TextLayout::Result layout = label->Layout(pixelScale);
+            const std::string plain = Engine::TextLayout::PlainText(label->text());
+            const int words = 1 + static_cast<int>(std::count(plain.begin(), plain.end(), ' '));
+            EXPECT_LE(layout.size.x, box.x + 0.5f) << plain;
+            EXPECT_LE(layout.size.y, box.y + 0.5f) << plain;
+            EXPECT_LE(layout.lineCount, std::min(2, words)) << plain << ": a word broken or a third line";
+            EXPECT_GE(label->EffectiveFontSize(pixelScale), 20.0f) << plain;
+        }
+        Picture(("menu-" + code + ".png").c_str(), {640, 560});
+    }
+    hub->Localization->SetLanguage(0);
 }
 
 }  // namespace
