@@ -63,8 +63,7 @@ Engine::Button* SideButton(Engine::Transform& column, std::string_view name, con
                                                 {kSideButtonSize.x - 16.0f, 66.0f});
     caption->minFontSize = 16.0f;
     caption->lineSpacing = 0.9f;
-    const std::string key(captionKey);
-    LocalizationManager::BindText(*caption, [key] { return "<b>" + LocalizationManager::GetUIText(key) + "</b>"; });
+    LocalizationManager::BindBoldUIText(*caption, std::string(captionKey));
     return button;
 }
 }  // namespace
@@ -113,10 +112,8 @@ void MenuScene::Build(Engine::Scene&) {
         Engine::Button* button = ShopLook::SceneTile(menu->transform(), tile.name, LocalizationManager::GetUIText(tile.key), tile.icon,
                                                      {780.0f, tile.y}, tile.scene);
         Engine::Transform* caption = button->transform().Find("Caption");
-        if (auto* text = caption ? caption->gameObject().GetComponent<Engine::UIText>() : nullptr) {
-            const std::string key = tile.key;
-            LocalizationManager::BindText(*text, [key] { return "<b>" + LocalizationManager::GetUIText(key) + "</b>"; });
-        }
+        if (auto* text = caption ? caption->gameObject().GetComponent<Engine::UIText>() : nullptr)
+            LocalizationManager::BindBoldUIText(*text, tile.key);
     }
 
     Engine::RectTransform* version = Engine::RectTransform::Create("VersionLabel", &menu->transform());

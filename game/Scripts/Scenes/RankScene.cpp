@@ -34,14 +34,14 @@ using Engine::RectTransform;
 
 namespace {
 // Clear of the top bar above and the back button below.
-constexpr glm::vec2 kListCentre{0.0f, 10.0f};
-constexpr glm::vec2 kListSize{1320.0f, 500.0f};
-constexpr float kTabsY = 352.0f;
+constexpr glm::vec2 kListCentre{0.0f, 0.0f};
+constexpr glm::vec2 kListSize{1320.0f, 490.0f};
+constexpr float kTabsY = 340.0f;
 constexpr glm::vec2 kTabSize{410.0f, 90.0f};
 constexpr float kTabStep = 440.0f;
 constexpr float kFocusY = -54.0f;
 constexpr float kTabIconRoom = 80.0f;
-constexpr float kPlayerRowY = -320.0f;
+constexpr float kPlayerRowY = -325.0f;
 constexpr int kSpinnerDots = 8;
 
 ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
@@ -96,8 +96,7 @@ void RankScene::Build(Engine::Scene&) {
         Engine::UIText* caption = WindowLook::Caption(*tab);
         caption->minFontSize = 22.0f;
         caption->wordWrapping = false;
-        const std::string key = tabKeys[i];
-        LocalizationManager::BindText(*caption, [key] { return "<b>" + LocalizationManager::GetUIText(key) + "</b>"; });
+        LocalizationManager::BindBoldUIText(*caption, tabKeys[i]);
         scene->categoryTexts[static_cast<size_t>(i)] = caption;
         tab->Listen(tab->onClick, [scene, i] { scene->SwitchCategory(i); });
     }
