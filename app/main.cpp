@@ -7,9 +7,11 @@
 // in a real window.
 //
 // Exit status: 0 after a normal quit, 1 when no window can be opened (no display), 2 for options
-// it does not understand (the usage is printed).
+// it does not understand (the usage is printed), 3 when the game already runs with the same
+// player's folder (it says so and leaves the folder alone).
 #include "engine/app/Application.h"
 #include "engine/app/Device.h"
+#include "engine/core/InstanceLock.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
@@ -73,6 +75,12 @@ int main(int argc, char** argv) {
         Engine::Paths::SetPlayerDir(std::filesystem::absolute(line.playerDir, ec));
         // What the game can make again (rendered sounds) is kept with the folder it was given.
         Engine::Paths::SetCacheDir(Engine::Paths::PlayerDir() / "cache");
+    }
+    if (Engine::InstanceLock::Take(Engine::Paths::PlayerDir()) == Engine::InstanceLock::Outcome::HeldElsewhere) {
+        Engine::Device::ShowAlert(Engine::InstanceLock::kAlreadyRunningTitle,
+                                  Engine::InstanceLock::AlreadyRunningText(Engine::Paths::PlayerDir()));
+        Engine::Application::Close();
+        return 3;
     }
     Engine::Application::PrintStats(line.stats);
     // Fullscreen as the player left it, unless this start's command line said otherwise.

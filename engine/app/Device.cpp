@@ -70,6 +70,14 @@ bool Device::OpenURL(std::string_view url) {
     return true;
 }
 
+void Device::ShowAlert(std::string_view title, std::string_view text) {
+    Log::Warning("{}: {}", title, text);
+    if (!Application::IsOpen() || Application::IsHeadless()) return;
+    const std::string t(title), m(text);
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, t.c_str(), m.c_str(), nullptr) != 0)
+        Log::Warning("The message box could not be shown: {}", SDL_GetError());
+}
+
 bool Device::SetClipboardText(std::string_view text) {
     ClipboardText() = std::string(text);
     if (!Application::IsOpen() || Application::IsHeadless()) return true;

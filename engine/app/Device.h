@@ -28,6 +28,9 @@ public:
     // Hands the address to the system (browser, mail composer); answers whether it was taken.
     static bool OpenURL(std::string_view url);
     static bool SetClipboardText(std::string_view text);
+    // A message box of the system in front of everything, for what must be said before the game
+    // has screens of its own; without a window the text is only logged.
+    static void ShowAlert(std::string_view title, std::string_view text);
 
     // The last address and clipboard text asked for, in a window or not.
     static const std::string& LastOpenedURL();

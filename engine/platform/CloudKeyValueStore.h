@@ -22,6 +22,11 @@ enum class CloudChangeReason { ServerChange = 0, InitialSyncChange = 1, QuotaVio
 
 using CloudValue = std::variant<std::string, int64_t>;
 
+// Why writes cannot reach the device copy: the disk is full, the folder may not be written to
+// (read-only, no rights), or the copy could not be opened at all. The store then serves what it
+// could read and refuses writes.
+enum class StoreWriteProblem { None, DiskFull, ReadOnly, Unavailable };
+
 class CloudKeyValueStore {
 public:
     virtual ~CloudKeyValueStore() = default;
@@ -32,6 +37,9 @@ public:
     // Written to the device copy before answering; false (and one logged line) when it could not be.
     virtual bool SetString(std::string_view key, std::string_view value) = 0;
     virtual bool SetLong(std::string_view key, int64_t value) = 0;
+    // What keeps writes from reaching the device copy, found at opening or by the last failed
+    // write; None while they can.
+    virtual StoreWriteProblem WriteProblem() const { return StoreWriteProblem::None; }
 
     // Asks for a synchronisation with the cloud account; several requests before the next Poll
     // are one synchronisation.

@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <chrono>
 
@@ -56,20 +57,58 @@ CloudValue ValueOfRow(const Statement& s, int textColumn) {
     return s.ColumnInt(textColumn + 1);
 }
 
-// Moves a device copy that cannot be used out of the way, with its journal files, so a fresh one
-// can start and a person can still look at the old.
-void SetAside(const fs::path& file) {
+// SQLite's own verdict that the file is damaged, as against a disk or a folder that refuses.
+bool IsDamage(int code) {
+    const int primary = code & 0xff;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
+}
+
+// The file as an SQLite address with its options: the characters an address gives a meaning to
+// are written out, so any folder name works.
+std::string AddressOf(const fs::path& file, const char* options) {
+    std::string address = "file:";
+    for (const char c : file.string()) {
+        if (c == '%' || c == '?' || c == '#') address += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+        else address += c;
+    }
+    return address + "?" + options;
+}
+
+bool PassesQuickCheck(sqlite3* connection) {
+    Statement check(connection, "PRAGMA quick_check");
+    return check.Row() && check.ColumnText(0) == "ok";
+}
+
+const char* Describe(StoreWriteProblem problem) {
+    switch (problem) {
+        case StoreWriteProblem::DiskFull: return "the disk is full";
+        case StoreWriteProblem::ReadOnly: return "the folder may not be written to";
+        case StoreWriteProblem::Unavailable: return "it cannot be opened";
+        case StoreWriteProblem::None: break;
+    }
+    return "no problem";
+}
+
+// Moves a damaged device copy out of the way, with its journal files, so a fresh one can start
+// and a person can still look at the old. False when it stays where it is.
+bool SetAside(const fs::path& file) {
     const std::initializer_list<const char*> kWithJournals = {"", "-wal", "-shm"};
     const fs::path aside = CloudAccountFolder::FreeAsideName(file, kWithJournals);
-    std::error_code ec;
+    bool moved = true;
     for (const char* suffix : kWithJournals) {
         fs::path from = file;
         from += suffix;
         fs::path to = aside;
         to += suffix;
+        std::error_code ec;
         if (fs::exists(from, ec)) fs::rename(from, to, ec);
+        if (ec) moved = false;
     }
+    return moved;
 }
+
+constexpr const char* kAsideMark = ".damaged-";
+constexpr const char* kTakenBackMark = ".restored-";
 
 }  // namespace
 
@@ -78,33 +117,140 @@ DesktopCloudKeyValueStore::DesktopCloudKeyValueStore(const fs::path& deviceFolde
     std::error_code ec;
     fs::create_directories(deviceFolder, ec);
     const fs::path file = deviceFolder / kDeviceFile;
-    if (OpenDevice(file)) return;
-    Log::Error("Device store {} is damaged; it is kept aside and a new one started", file.string());
-    SetAside(file);
-    if (!OpenDevice(file)) Log::Error("Device store {} cannot be opened", file.string());
+    Opening opening = OpenDevice(file);
+    if (opening == Opening::Damaged) {
+        if (SetAside(file)) {
+            Log::Error("Device store {} is damaged; it is kept aside and a new one started", file.string());
+            opening = OpenDevice(file);
+        } else {
+            Log::Error("Device store {} is damaged and cannot be moved aside", file.string());
+            problem = StoreWriteProblem::Unavailable;
+        }
+    }
+    if (opening == Opening::Open) {
+        TakeBackSetAside(file);
+        return;
+    }
+    // A full disk or a folder without rights: the copy itself is sound, so it stays as it is and
+    // is read without writing; the player keeps the profile and nothing is saved this run.
+    const bool readable = OpenForReading(file);
+    Log::Error("Device store {} cannot be written ({}); {}", file.string(), Describe(problem),
+               readable ? "its values are read and nothing is saved this run" : "nothing is read or saved this run");
 }
 
 DesktopCloudKeyValueStore::~DesktopCloudKeyValueStore() {
     if (db) sqlite3_close(db);
 }
 
-bool DesktopCloudKeyValueStore::OpenDevice(const fs::path& file) {
-    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK) {
+DesktopCloudKeyValueStore::Opening DesktopCloudKeyValueStore::OpenDevice(const fs::path& file) {
+    bool damaged = false;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
+        bool answered = false;
         bool healthy = false;
         {
             Statement check(db, "PRAGMA quick_check");
-            healthy = check.Row() && check.ColumnText(0) == "ok";
+            answered = check.Row();
+            healthy = answered && check.ColumnText(0) == "ok";
         }
         if (healthy && Exec(kSchema)) {
             Statement last(db, "SELECT MAX(stamp) FROM kv");
             if (last.Row()) lastStamp = last.ColumnInt(0);
-            return true;
+            problem = StoreWriteProblem::None;
+            return Opening::Open;
         }
+        // A check that answers with findings has read the file and found it damaged.
+        damaged = (answered && !healthy) || IsDamage(sqlite3_extended_errcode(db));
+        if (!damaged) problem = ProblemOfLastError();
+    } else {
+        damaged = db && IsDamage(sqlite3_extended_errcode(db));
+        if (!damaged) problem = db ? ProblemOfLastError() : StoreWriteProblem::Unavailable;
     }
     sqlite3_close(db);
     db = nullptr;
+    return damaged ? Opening::Damaged : Opening::NotWritable;
+}
+
+bool DesktopCloudKeyValueStore::OpenForReading(const fs::path& file) {
+    std::error_code ec;
+    if (!fs::exists(file, ec)) return false;
+    // Read-only still needs the journal's shared-memory file; where even that cannot be made,
+    // the file alone is read as it stands (a journal's unmerged writes wait for the next start).
+    for (const char* options : {"mode=ro", "immutable=1"}) {
+        if (sqlite3_open_v2(AddressOf(file, options).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK &&
+            PassesQuickCheck(db)) {
+            Statement last(db, "SELECT MAX(stamp) FROM kv");
+            if (last.Row()) lastStamp = last.ColumnInt(0);
+            return true;
+        }
+        sqlite3_close(db);
+        db = nullptr;
+    }
     return false;
+}
+
+StoreWriteProblem DesktopCloudKeyValueStore::ProblemOfLastError() const {
+    const int primary = sqlite3_extended_errcode(db) & 0xff;
+    const int error = sqlite3_system_errno(db);
+    if (primary == SQLITE_FULL || error == ENOSPC || error == EDQUOT) return StoreWriteProblem::DiskFull;
+    if (primary == SQLITE_READONLY || primary == SQLITE_CANTOPEN || primary == SQLITE_PERM || error == EROFS ||
+        error == EACCES || error == EPERM)
+        return StoreWriteProblem::ReadOnly;
+    return StoreWriteProblem::Unavailable;
+}
+
+void DesktopCloudKeyValueStore::TakeBackSetAside(const fs::path& file) {
+    {
+        Statement any(db, "SELECT 1 FROM kv LIMIT 1");
+        if (any.Row()) return;
+    }
+    struct Copy {
+        fs::path file;
+        std::map<std::string, Row> rows;
+        std::vector<std::pair<std::string, std::string>> meta;
+        int64_t newest = 0;
+    };
+    std::optional<Copy> best;
+    const std::string asideName = file.filename().string() + kAsideMark;
+    std::error_code ec;
+    for (fs::directory_iterator it(file.parent_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(asideName) || name.ends_with("-wal") || name.ends_with("-shm")) continue;
+        sqlite3* aside = nullptr;
+        if (sqlite3_open_v2(AddressOf(it->path(), "mode=ro").c_str(), &aside, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                SQLITE_OK &&
+            PassesQuickCheck(aside)) {
+            Copy copy{it->path(), ReadAll(aside), {}, 0};
+            Statement meta(aside, "SELECT name, value FROM meta");
+            while (meta.Row()) copy.meta.emplace_back(meta.ColumnText(0), meta.ColumnText(1));
+            for (const auto& [key, row] : copy.rows) copy.newest = std::max(copy.newest, row.stamp);
+            if (!copy.rows.empty() && (!best || copy.newest > best->newest)) best = std::move(copy);
+        }
+        sqlite3_close(aside);
+    }
+    if (!best || !Exec("BEGIN IMMEDIATE")) return;
+    bool failed = false;
+    // Marked for sending: an account that lost them gets them back, and one that holds later
+    // writes keeps those (the later stamp wins).
+    for (auto [key, row] : best->rows) failed = failed || !Put(key, Row{std::move(row.value), row.stamp, true});
+    for (const auto& [name, value] : best->meta) failed = failed || !SetMeta(name.c_str(), value);
+    if (failed || !Exec("COMMIT")) {
+        Exec("ROLLBACK");
+        return;
+    }
+    lastStamp = std::max(lastStamp, best->newest);
+    // Renamed, so it is taken back once; the file stays for a person to look at.
+    const std::string taken = best->file.filename().string().replace(file.filename().string().size(), std::string(kAsideMark).size(),
+                                                                      kTakenBackMark);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        fs::path from = best->file;
+        from += suffix;
+        fs::path to = best->file.parent_path() / taken;
+        to += suffix;
+        if (fs::exists(from, ec)) fs::rename(from, to, ec);
+    }
+    Log::Warning("Device store {} was empty; the {} values kept aside in {} are taken back", file.string(), best->rows.size(),
+                 best->file.filename().string());
 }
 
 bool DesktopCloudKeyValueStore::Exec(const char* sql) {
@@ -153,13 +299,17 @@ bool DesktopCloudKeyValueStore::Put(const std::string& key, const Row& row) {
 }
 
 bool DesktopCloudKeyValueStore::Write(std::string_view key, const CloudValue& value) {
-    if (!db) {
-        Log::Error("Cannot write {}: the device store is not open", key);
+    if (!db || sqlite3_db_readonly(db, "main") == 1) {
+        Log::Error("Cannot write {}: the device store cannot be written this run ({})", key, Describe(problem));
         return false;
     }
     // One statement is one transaction: once it answers, the value is on the disk.
-    if (Put(std::string(key), Row{value, NextStamp(), true})) return true;
-    Log::Error("Cannot write {}: {}", key, sqlite3_errmsg(db));
+    if (Put(std::string(key), Row{value, NextStamp(), true})) {
+        problem = StoreWriteProblem::None;
+        return true;
+    }
+    problem = ProblemOfLastError();
+    Log::Error("Cannot write {}: {} ({})", key, sqlite3_errmsg(db), Describe(problem));
     return false;
 }
 
@@ -169,9 +319,9 @@ bool DesktopCloudKeyValueStore::SetString(std::string_view key, std::string_view
 
 bool DesktopCloudKeyValueStore::SetLong(std::string_view key, int64_t value) { return Write(key, CloudValue(value)); }
 
-std::map<std::string, DesktopCloudKeyValueStore::Row> DesktopCloudKeyValueStore::ReadAll() {
+std::map<std::string, DesktopCloudKeyValueStore::Row> DesktopCloudKeyValueStore::ReadAll(sqlite3* connection) {
     std::map<std::string, Row> rows;
-    Statement s(db, "SELECT key, text, number, is_text, stamp, dirty FROM kv");
+    Statement s(connection, "SELECT key, text, number, is_text, stamp, dirty FROM kv");
     while (s.Row()) rows.emplace(s.ColumnText(0), Row{ValueOfRow(s, 1), s.ColumnInt(4), s.ColumnInt(5) != 0});
     return rows;
 }
@@ -200,6 +350,11 @@ void DesktopCloudKeyValueStore::Poll() {
 
 DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::RunSynchronization() {
     if (!db) return {};
+    if (sqlite3_db_readonly(db, "main") == 1) {
+        // Taking in the cloud's values needs the device copy written; until then, as offline.
+        Log::Warning("Cloud synchronisation skipped: the device store cannot be written this run");
+        return {};
+    }
     if (cloudFolder.empty()) {
         Log::Warning("Cloud synchronisation skipped: no cloud folder is set");
         return {};
@@ -227,7 +382,7 @@ DesktopCloudKeyValueStore::Outcome DesktopCloudKeyValueStore::Merge(CloudAccount
     if (const std::string seen = Meta("revision"); !initial && !otherAccount)
         std::from_chars(seen.data(), seen.data() + seen.size(), seenRevision);
     const bool refill = cloud.revision < seenRevision;
-    auto device = ReadAll();
+    auto device = ReadAll(db);
     bool took = false;
     bool failed = false;
 

@@ -10,6 +10,13 @@
 // server change), then sends the device's own writes unless they would exceed the quota. An
 // account found at an earlier revision than the device last saw has lost values (a damaged file set
 // aside), so the device also sends back every value the account no longer holds.
+//
+// Only a copy SQLite itself finds damaged is set aside (renamed beside it with ".damaged-" and
+// the time) and a new one started. A copy that cannot be opened for writing for lack of space or
+// rights is left as it is and read without writing, so the player keeps the profile and nothing
+// is lost; WriteProblem() says why, and every write fails. A new, empty device copy takes back
+// the newest copy kept aside that still reads whole, so a copy set aside by mistake (earlier
+// versions did so on a full disk) comes back instead of the player starting anew.
 #pragma once
 
 #include "engine/platform/CloudAccountFolder.h"
@@ -39,6 +46,7 @@ public:
 
     // False when the device copy could not be opened even afresh; every call then fails softly.
     bool IsOpen() const { return db != nullptr; }
+    StoreWriteProblem WriteProblem() const override { return problem; }
 
     std::optional<std::string> GetString(std::string_view key) override;
     std::optional<int64_t> GetLong(std::string_view key) override;
@@ -61,10 +69,18 @@ private:
         std::vector<CloudChangeReason> changes;
     };
 
-    bool OpenDevice(const std::filesystem::path& file);
+    // How an opening went: damaged (SQLite's own verdict) is the only outcome that sets a copy aside.
+    enum class Opening { Open, Damaged, NotWritable };
+    Opening OpenDevice(const std::filesystem::path& file);
+    // Opens the copy for reading only, as a full disk or a read-only folder still allows.
+    bool OpenForReading(const std::filesystem::path& file);
+    // Into a device copy that holds nothing: the newest copy kept aside that reads whole.
+    void TakeBackSetAside(const std::filesystem::path& file);
+    // The problem behind the connection's last error: space, rights, or anything else.
+    StoreWriteProblem ProblemOfLastError() const;
     bool Write(std::string_view key, const CloudValue& value);
     std::optional<CloudValue> Read(std::string_view key);
-    std::map<std::string, Row> ReadAll();
+    static std::map<std::string, Row> ReadAll(sqlite3* connection);
     bool Put(const std::string& key, const Row& row);
     std::string Meta(const char* name);
     bool SetMeta(const char* name, const std::string& value);
@@ -78,6 +94,7 @@ private:
     size_t quotaBytes;
     int64_t lastStamp = 0;
     bool syncRequested = false;
+    StoreWriteProblem problem = StoreWriteProblem::None;
 };
 
 }  // namespace Zelmora::Engine

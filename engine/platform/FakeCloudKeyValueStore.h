@@ -31,6 +31,7 @@ public:
     void SetSyncFails(bool fails) { syncFails = fails; }
     // Further writes fail, as on a full disk.
     void SetWritesFail(bool fails) { writesFail = fails; }
+    StoreWriteProblem WriteProblem() const override { return writesFail ? StoreWriteProblem::DiskFull : StoreWriteProblem::None; }
 
     int SynchronizeRequests() const { return synchronizeRequests; }
     int Writes() const { return writes; }

@@ -13,6 +13,7 @@
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/Modals/BaseModal.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/Modals/SaveProblemModal.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Configs/FoodConfig.h"
@@ -164,6 +165,13 @@ void ContentManager::PlayRewardSound() {
 ModalTask<NetworkErrorModal> ContentManager::ShowNetworkErrorModal() {
     return ModalTask<NetworkErrorModal>(
         Open<NetworkErrorModal>(networkErrorModalReference, [](NetworkErrorModal& window) { window.OpenModal(); }));
+}
+
+ModalTask<SaveProblemModal> ContentManager::ShowSaveProblemModal(Engine::StoreWriteProblem problem) {
+    return ModalTask<SaveProblemModal>(Open<SaveProblemModal>(saveProblemModalReference, [problem](SaveProblemModal& window) {
+        window.SetData(problem);
+        window.OpenModal();
+    }));
 }
 
 ModalTask<GlobalConfirmationModal> ContentManager::ShowGlobalConfirmationModal(std::string itemImage,

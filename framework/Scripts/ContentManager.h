@@ -20,6 +20,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Log.h"
+#include "engine/platform/CloudKeyValueStore.h"
 #include "engine/render/Color.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Templates.h"
@@ -63,6 +64,7 @@ class ProfileModal;
 class QuitModal;
 class RewardConfirmModal;
 class RoyalWormModal;
+class SaveProblemModal;
 class SettingsModal;
 class SkinConfirmationModal;
 struct FoodConfig;
@@ -107,6 +109,7 @@ public:
     AssetReference pauseModalReference{"PauseModal"};
     AssetReference quitModalReference{"QuitModal"};
     AssetReference optionsModalReference{"OptionsModal"};
+    AssetReference saveProblemModalReference{"SaveProblemModal"};
 
     // The template most recently loaded for a window (an invalid reference when none).
     AssetReference activeModal;
@@ -124,6 +127,8 @@ public:
 
     // Opening operations. Each loads its template, places the window, then sets it up.
     ModalTask<NetworkErrorModal> ShowNetworkErrorModal();
+    // The notice that progress cannot be saved this run, saying why.
+    ModalTask<SaveProblemModal> ShowSaveProblemModal(Engine::StoreWriteProblem problem);
     ModalTask<GlobalConfirmationModal> ShowGlobalConfirmationModal(std::string itemImage, std::string priceValue,
                                                                    int amount, std::string localizationKey,
                                                                    std::function<void()> onPurchase);

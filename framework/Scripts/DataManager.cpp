@@ -174,6 +174,7 @@ Engine::Task<bool> DataManager::ProcessSync() {
     }
     localData = store->GetString(GameData::kSaveKey);
     localTime = store->GetLong(GameData::kSaveTimeKey).value_or(0);
+    if (store->WriteProblem() != Engine::StoreWriteProblem::None) ReportSavingUnavailable();
     if (auto record = ParseStored(localData, kBackupKey)) {
         loadFinished = true;
         LoadGameData(std::move(*record));
@@ -334,10 +335,20 @@ void DataManager::SaveGameData(bool synchronize) {
         Log::Warning("The profile store is missing; the profile is not saved");
         return;
     }
-    if (!store->SetString(GameData::kSaveKey, GenerateSaveData().ToJson())) return;
+    if (!store->SetString(GameData::kSaveKey, GenerateSaveData().ToJson())) {
+        ReportSavingUnavailable();
+        return;
+    }
     if (!synchronize) return;
     std::erase_if(pendingSaves, [](const Engine::Task<>& t) { return t.IsCompleted(); });
     pendingSaves.push_back(SynchronizeWhenOnline());
+}
+
+void DataManager::ReportSavingUnavailable() {
+    if (savingUnavailableReported) return;
+    savingUnavailableReported = true;
+    const Engine::StoreWriteProblem problem = store->WriteProblem();
+    SavingUnavailable.Invoke(problem == Engine::StoreWriteProblem::None ? Engine::StoreWriteProblem::Unavailable : problem);
 }
 
 Engine::Task<> DataManager::SynchronizeWhenOnline() {

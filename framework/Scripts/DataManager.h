@@ -72,6 +72,9 @@ public:
     // The live profile as the save writes it, with nothing stamped (for reading it back).
     GameData SaveRecord() const;
     void SaveGameData(bool synchronize);
+    // Raised once a run, when the start-up finds the store refusing writes or a save first fails:
+    // the game runs on without saving, and the hub tells the player why.
+    Engine::Event<Engine::StoreWriteProblem> SavingUnavailable;
     // Policy for a newer cloud profile while a device profile is in use: the device profile stays
     // in use (it holds this run's progress) and the cloud one is kept under kCloudBackupKey.
     void ResolveSaveConflict(const GameData& localData, const GameData& cloudData);
@@ -113,6 +116,7 @@ public:
 
 private:
     void OnSavedDataChanged(Engine::CloudChangeReason reason);
+    void ReportSavingUnavailable();
     void OnSynchronizeCompleted(bool succeeded);
     // The record of a valid-looking text, or nothing; a text that does not parse is kept under
     // `backupKey` first.
@@ -131,6 +135,7 @@ private:
     Engine::Subscription savedDataChanged;
     Engine::Subscription synchronizeCompleted;
     std::vector<Engine::Task<>> pendingSaves;
+    bool savingUnavailableReported = false;
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
 };
 

@@ -210,6 +210,10 @@ void ZelmoraManager::Start() {
         if (Network) Network->OnApplicationFocus(hasFocus);
         if (Monetization) Monetization->OnApplicationPause(!hasFocus);
     });
+    // A store that cannot be written: the player is told once, and plays on without saving.
+    Listen(Data->SavingUnavailable, [this](Engine::StoreWriteProblem problem) {
+        if (Content) Content->ShowSaveProblemModal(problem);
+    });
     // The frame loop runs at 60 frames a second and on while the window is in the background.
     topBar = Engine::HandleOf(TopBar::Build());
     // The not-enough windows lead to the shop the way the top bar's buy-more buttons do.

@@ -6,6 +6,7 @@
 // tests/flows/README.md describes the script format.
 #include "FlowRunner.h"
 #include "engine/app/HeadlessDriver.h"
+#include "engine/core/InstanceLock.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
@@ -66,6 +67,11 @@ int main(int argc, char** argv) {
         Engine::HeadlessDriver driver;
         if (!driver.ok()) {
             std::cerr << "Cannot open the application headless\n";
+            return 2;
+        }
+        // As the game: one run per player's folder; a second one stops before it touches the folder.
+        if (Engine::InstanceLock::Take(Engine::Paths::PlayerDir()) == Engine::InstanceLock::Outcome::HeldElsewhere) {
+            std::cerr << Engine::InstanceLock::AlreadyRunningText(Engine::Paths::PlayerDir()) << "\n";
             return 2;
         }
         // Steps read the scene, not its pixels; a screenshot step draws its own frame.

@@ -3,6 +3,7 @@
 #include "engine/scene/Templates.h"
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/Modals/SaveProblemModal.h"
 #include "game/Scripts/Indicators/ArenaIndicators.h"
 #include "game/Scripts/Modals/BoosterConfirmationModal.h"
 #include "game/Scripts/Modals/DailyLoginModal.h"
@@ -29,6 +30,7 @@ void WindowRegistry::Register(const ContentManager& content, const GameConfig& c
             Engine::Templates::Register(reference.key, std::move(builder));
     };
     add(content.networkErrorModalReference, NetworkErrorModal::Build);
+    add(content.saveProblemModalReference, SaveProblemModal::Build);
     add(content.globalConfirmationModalReference, GlobalConfirmationModal::Build);
     add(content.notEnoughCurrenciesModalReference, NotEnoughCurrenciesModal::Build);
     add(content.boosterConfirmationModalReference, BoosterConfirmationModal::Build);

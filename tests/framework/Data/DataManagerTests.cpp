@@ -331,6 +331,24 @@ TEST_F(DataManagerTest, SynchronisingSaveAsksTheCloudOnlyWhenOnline) {
     }
 }
 
+// A save that fails (a disk filled up while playing) tells the hub once, with why; the live
+// profile plays on unchanged.
+TEST_F(DataManagerTest, AFailedSaveReportsSavingUnavailableOnce) {
+    Engine::FakeCloudKeyValueStore device;
+    GameRun run(catalogue, device, today);
+    run.data.InitializeBaseData();
+    std::vector<Engine::StoreWriteProblem> reported;
+    auto onUnavailable = run.data.SavingUnavailable.Subscribe([&](Engine::StoreWriteProblem p) { reported.push_back(p); });
+    run.data.SaveGameData(false);
+    EXPECT_TRUE(reported.empty());
+    device.SetWritesFail(true);
+    run.data.zelmorasBasic = 900;
+    run.data.SaveGameData(true);
+    run.data.SaveGameData(false);
+    EXPECT_EQ(reported, std::vector<Engine::StoreWriteProblem>{Engine::StoreWriteProblem::DiskFull});
+    EXPECT_EQ(run.data.zelmorasBasic, 900);
+}
+
 TEST_F(DataManagerTest, LoggedInTodayFollowsTheLoginClaimsMarker) {
     GameRun run(catalogue, store, today);
     run.network.ZelmoraTime = today;
