@@ -34,6 +34,8 @@ public:
     static constexpr Engine::Color kRibbonColor = Engine::Color::Hex(0xFF9F1C);
     static constexpr Engine::Color kTextColor = Engine::Color::Hex(0xFFFFFF);
     static constexpr Engine::Color kSoftTextColor = Engine::Color::Hex(0xD6DCFF);
+    // Amounts, prizes and headings that should catch the eye.
+    static constexpr Engine::Color kGoldTextColor = Engine::Color::Hex(0xFFD54F);
 
     // A window's root: stretched over its parent, no picture of its own (taps around the body
     // reach the dimmed background behind), with the canvas group its fades work on.

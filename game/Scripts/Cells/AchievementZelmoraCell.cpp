@@ -59,7 +59,7 @@ AchievementZelmoraCell* AchievementZelmoraCell::Build(Engine::Transform* parent,
 
     const float side = width * 0.5f - 165.0f;
     WindowLook::Picture(c, "CoinIcon", {side - 60.0f, 36.0f}, {58.0f, 58.0f})->SetSprite(ArtNames::kCoinsIcon);
-    cell->rewardText = WindowLook::Label(c, "Reward", "0", 40.0f, {side + 48.0f, 36.0f}, {140.0f, 54.0f}, Color::Hex(0xFFD54F));
+    cell->rewardText = WindowLook::Label(c, "Reward", "0", 40.0f, {side + 48.0f, 36.0f}, {140.0f, 54.0f}, WindowLook::kGoldTextColor);
     cell->rewardText->horizontalAlignment = Engine::UIText::HorizontalAlign::Left;
     cell->claimButton = WindowLook::MakeButton(c, "ClaimButton", LocalizationManager::GetUIText("Claim"),
                                                WindowLook::ButtonStyle::Green, {side, -30.0f}, {250.0f, 74.0f});
@@ -104,6 +104,10 @@ void AchievementZelmoraCell::SetData(int dataIndex) {
                          : save.unlocked    ? hub->gameConfig.claimableColor
                                             : hub->gameConfig.bluePanelColor;
     if (background->color != colour) background->color = colour;
+    // Gold figures and the soft description would sink into the claimable row's amber.
+    const bool claimable = save.unlocked && !save.rewardClaimed;
+    rewardText->color = claimable ? Color::White() : WindowLook::kGoldTextColor;
+    achievementDescription->color = claimable ? Color::White() : WindowLook::kSoftTextColor;
     Show(&slider->gameObject(), !save.rewardClaimed && !save.unlocked);
     Show(&claimButton->gameObject(), save.unlocked && !save.rewardClaimed);
     Show(checkMarkGo, save.rewardClaimed);

@@ -23,7 +23,6 @@ using Engine::RectTransform;
 namespace {
 constexpr Color kOwnRowColor = Color::Hex(0xB8860B);
 constexpr Color kOwnOutlineColor = Color::Hex(0x6B4A00);
-constexpr Color kScoreColor = Color::Hex(0xFFD54F);
 
 void Write(Engine::UIText* label, const std::string& text) {
     if (label && label->text() != text) label->SetText(text);
@@ -66,7 +65,7 @@ RankZelmoraCell* RankZelmoraCell::Build(Engine::Transform* parent, float width, 
     cell->playerName->richText = false;
     const float right = width * 0.5f;
     cell->goalIcon = WindowLook::Picture(c, "GoalIcon", {right - 280.0f, 0.0f}, {70.0f, 70.0f});
-    cell->scoreValue = WindowLook::Label(c, "Score", "", 46.0f, {right - 135.0f, 0.0f}, {200.0f, 70.0f}, kScoreColor);
+    cell->scoreValue = WindowLook::Label(c, "Score", "", 46.0f, {right - 135.0f, 0.0f}, {200.0f, 70.0f}, WindowLook::kGoldTextColor);
     cell->scoreValue->horizontalAlignment = Engine::UIText::HorizontalAlign::Right;
     cell->scoreValue->autoSize = true;
     cell->scoreValue->minFontSize = 26.0f;
@@ -118,7 +117,7 @@ void RankZelmoraCell::SetRankData(const Engine::LeaderboardScore& score, Leaderb
 
     background->color = own ? kOwnRowColor : config.bluePanelColor;
     // Gold figures would sink into the gold of the player's own row.
-    scoreValue->color = own ? Color::White() : kScoreColor;
+    scoreValue->color = own ? Color::White() : WindowLook::kGoldTextColor;
     outline->color = own ? kOwnOutlineColor : WindowLook::kOutlineColor;
 }
 

@@ -84,7 +84,7 @@ LuckyWheelPanel* LuckyWheelPanel::Build(Engine::Transform& canvas) {
     Engine::Transform& b = body->transform();
 
     WindowLook::Label(b, "Title", "<b>" + LocalizationManager::GetUIText("LuckyWheel") + "</b>", 84.0f, {kWheelAt.x, 440.0f},
-                      {900.0f, 110.0f}, Color::Hex(0xFFD54F));
+                      {900.0f, 110.0f}, WindowLook::kGoldTextColor);
 
     // The rim with its lights, the turning wheel, its hub (the middle spin button) and the pointer.
     Disc(b, "RimShadow", kWheelAt + glm::vec2(0.0f, -14.0f), kWheelDiameter + 90.0f, Color(0.0f, 0.0f, 0.0f, 0.35f));
@@ -120,7 +120,7 @@ LuckyWheelPanel* LuckyWheelPanel::Build(Engine::Transform& canvas) {
     RectTransform* header = WindowLook::Well(s, "Header", {0.0f, 360.0f}, {540.0f, 120.0f});
     panel->rewardImageHeader = WindowLook::Picture(header->transform(), "Icon", {-150.0f, 0.0f}, {96.0f, 96.0f});
     panel->rewardTextHeader = WindowLook::Label(header->transform(), "Text", "", 52.0f, {60.0f, 0.0f}, {300.0f, 80.0f},
-                                                Color::Hex(0xFFD54F));
+                                                WindowLook::kGoldTextColor);
     panel->rewardImageHeader->gameObject().SetActive(false);
     panel->rewardTextHeader->gameObject().SetActive(false);
     panel->coinsValueText = Stock(s, "Coins", ArtNames::kCoinsIcon, {-135.0f, 220.0f});

@@ -126,7 +126,7 @@ void MenuScene::Build(Engine::Scene&) {
 
     // Under the player's card, the screens around a match.
     Engine::RectTransform* column = Engine::RectTransform::Create("SideButtons", &menu->transform());
-    column->Place({0.0f, 1.0f}, {36.0f + kSideButtonSize.x * 0.5f, -340.0f},
+    column->Place({0.0f, 1.0f}, {36.0f + kSideButtonSize.x * 0.5f, -356.0f},
                   {kSideButtonSize.x, static_cast<float>(kSideButtons) * kSideButtonStep}, {0.5f, 1.0f});
     Engine::Button* missions = SideButton(column->transform(), "MissionsButton", ArtNames::kMissionsIcon, "Missions",
                                           WindowLook::ButtonStyle::Purple, 0);

@@ -20,7 +20,7 @@ DailyLoginSlot* DailyLoginSlot::Build(Engine::Transform& parent, int day, glm::v
     Engine::Transform& c = card->transform();
     const float top = size.y * 0.5f;
     WindowLook::Label(c, "Title", "<b>" + ModalTexts::Format("Day", day + 1) + "</b>", 34.0f, {0.0f, top - 34.0f},
-                      {size.x - 20.0f, 46.0f}, Color::Hex(0xFFD54F));
+                      {size.x - 20.0f, 46.0f}, WindowLook::kGoldTextColor);
     slot->rewardImage = WindowLook::Picture(c, "Icon", {0.0f, 4.0f}, glm::vec2(std::min(size.x, size.y) * 0.46f));
     slot->rewardText = WindowLook::Label(c, "Value", "", 40.0f, {0.0f, -top + 38.0f}, {size.x - 20.0f, 52.0f});
 

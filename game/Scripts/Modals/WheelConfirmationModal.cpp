@@ -33,7 +33,7 @@ Engine::GameObject* WheelConfirmationModal::Build(Engine::Transform* parent) {
     burst->color = Engine::Color(1.0f, 0.86f, 0.35f, 0.18f);
     window->itemImage = WindowLook::Picture(well->transform(), "Icon", {0.0f, 25.0f}, {200.0f, 200.0f});
     window->amountText = WindowLook::Label(well->transform(), "Amount", "x0", 62.0f, {0.0f, -105.0f}, {300.0f, 80.0f},
-                                           Engine::Color::Hex(0xFFD54F));
+                                           WindowLook::kGoldTextColor);
     Engine::Button* claim = WindowLook::MakeButton(b, "ClaimButton", ModalTexts::Get("Claim"), WindowLook::ButtonStyle::Blue,
                                                    {-200.0f, -225.0f}, {340.0f, 120.0f});
     claim->Listen(claim->onClick, [window] { window->OnConfirm(); });

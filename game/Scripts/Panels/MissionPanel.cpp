@@ -104,7 +104,7 @@ MissionPanel* MissionPanel::Build(Engine::Transform& parent, int slot, glm::vec2
     const float side = right - 165.0f;
     WindowLook::Picture(c, "CoinIcon", {side - 60.0f, 42.0f}, {64.0f, 64.0f})->SetSprite(ArtNames::kCoinsIcon);
     panel->rewardValueText = WindowLook::Label(c, "Reward", "0", 44.0f, {side + 50.0f, 42.0f}, {140.0f, 60.0f},
-                                               Color::Hex(0xFFD54F));
+                                               WindowLook::kGoldTextColor);
     panel->rewardValueText->horizontalAlignment = Engine::UIText::HorizontalAlign::Left;
 
     panel->claimButton = WindowLook::MakeButton(c, "ClaimButton", LocalizationManager::GetUIText("Claim"),
@@ -156,6 +156,8 @@ void MissionPanel::SetData(int index) {
     panelBackground->color = status == MissionStatus::Completed ? claimableColor
                              : status == MissionStatus::Claimed ? hub->gameConfig.activeColor
                                                                 : normalColor;
+    // Gold figures would sink into the claimable row's amber.
+    rewardValueText->color = status == MissionStatus::Completed ? Color::White() : WindowLook::kGoldTextColor;
     claimButton->gameObject().SetActive(status == MissionStatus::Completed);
     changeButton->gameObject().SetActive(status == MissionStatus::Open && canExchange);
     checkmarkGo->SetActive(status == MissionStatus::Claimed);
@@ -178,6 +180,7 @@ void MissionPanel::ClaimMission() {
 
 void MissionPanel::ShowClaimed() {
     if (const ZelmoraManager* hub = Hub()) panelBackground->color = hub->gameConfig.activeColor;
+    rewardValueText->color = WindowLook::kGoldTextColor;
     checkmarkGo->SetActive(true);
     claimButton->gameObject().SetActive(false);
     changeButton->gameObject().SetActive(false);

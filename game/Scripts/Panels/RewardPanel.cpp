@@ -92,8 +92,8 @@ RewardPanel* RewardPanel::Build(Engine::Transform& parent, glm::vec2 position, g
     // --- the missions side ---
     panel->missionsSide = Side(root->transform(), "MissionsSide");
     Engine::Transform& m = panel->missionsSide->transform();
-    WindowLook::Label(m, "Title", "<b>" + LocalizationManager::GetUIText("MainReward") + "</b>", 52.0f, {0.0f, top - 70.0f},
-                      {size.x - 60.0f, 70.0f}, Color::Hex(0xFFD54F));
+    panel->titles[0] = WindowLook::Label(m, "Title", "<b>" + LocalizationManager::GetUIText("MainReward") + "</b>", 52.0f,
+                                         {0.0f, top - 70.0f}, {size.x - 60.0f, 70.0f}, WindowLook::kGoldTextColor);
     panel->timerText = WindowLook::Label(m, "Timer", "", 34.0f, {0.0f, top - 128.0f}, {size.x - 60.0f, 44.0f},
                                          WindowLook::kSoftTextColor, false);
     Engine::Transform& normal = Group(m, "Normal")->transform();
@@ -135,6 +135,8 @@ RewardPanel* RewardPanel::Build(Engine::Transform& parent, glm::vec2 position, g
                                                    LocalizationManager::GetUIText("ClaimDouble"), WindowLook::ButtonStyle::Blue,
                                                    {122.0f, -top + 125.0f}, {270.0f, 116.0f});
     twice->Listen(twice->onClick, [panel] { panel->ClaimDoubleReward(); });
+    // Each caption stays on one line, shrinking in the languages where it is long.
+    for (Engine::Button* button : {claim, twice}) WindowLook::Caption(*button)->wordWrapping = false;
     panel->claimableContent->SetActive(false);
 
     RectTransform* completed = Group(m, "Completed");
@@ -147,8 +149,8 @@ RewardPanel* RewardPanel::Build(Engine::Transform& parent, glm::vec2 position, g
     // --- the achievements side ---
     panel->achievementsSide = Side(root->transform(), "AchievementsSide");
     Engine::Transform& a = panel->achievementsSide->transform();
-    WindowLook::Label(a, "Title", "<b>" + LocalizationManager::GetUIText("RoyalWormTitle") + "</b>", 52.0f, {0.0f, top - 70.0f},
-                      {size.x - 60.0f, 70.0f}, Color::Hex(0xFFD54F));
+    panel->titles[1] = WindowLook::Label(a, "Title", "<b>" + LocalizationManager::GetUIText("RoyalWormTitle") + "</b>", 52.0f,
+                                         {0.0f, top - 70.0f}, {size.x - 60.0f, 70.0f}, WindowLook::kGoldTextColor);
     RectTransform* stage = WindowLook::Well(a, "Stage", {0.0f, 150.0f}, {size.x - 90.0f, 230.0f});
     if (hub && static_cast<size_t>(GameConfig::kAchievementsWormIndex) < hub->gameConfig.allWorms.size()) {
         RectTransform* worm = ScreenLook::Worm(stage->transform(), hub->gameConfig, GameConfig::kAchievementsWormIndex, 0.0f, 6);
@@ -212,6 +214,8 @@ bool RewardPanel::ClaimsBlocked() const {
 void RewardPanel::Colours(Color panel, Color glowColour) {
     if (background) background->color = panel;
     if (glow) glow->color = glowColour;
+    for (Engine::UIText* title : titles)
+        if (title) title->color = panel == normalColor ? WindowLook::kGoldTextColor : Color::White();
 }
 
 void RewardPanel::UpdateDailyTimer(TimeSpan timeLeft) {

@@ -7,6 +7,8 @@
 // are MainReward's; this panel animates and pays.
 #pragma once
 
+#include <array>
+
 #include "engine/core/Event.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Component.h"
@@ -64,6 +66,8 @@ public:
     Engine::CanvasGroup* achievementsSide = nullptr;
     glm::vec3 rewardPanelStart{1.0f};
     Engine::Color normalColor, normalGlowColor, claimableColor, claimableGlowColor, completedColor, completedGlowColor;
+    // The two sides' titles: gold on the plain face, white on the lit ones, where gold would sink.
+    std::array<Engine::UIText*, 2> titles{};
 
     // The panel, centred at position.
     static RewardPanel* Build(Engine::Transform& parent, glm::vec2 position, glm::vec2 size);

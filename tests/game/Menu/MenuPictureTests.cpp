@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/TextLayout.h"
 #include "framework/Scripts/LocalizationManager.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "engine/ui/UIResources.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Art/GameArt.h"
@@ -69,6 +70,41 @@ TEST_F(MenuPictures, FrontDoorOnAFourByThreeScreen) {
     OpenAt({1024, 768});
     const SDL_Color play = Picture("menu-4x3.png", {512, 560});
     EXPECT_GT(play.g, play.r + 60);
+}
+
+// The menu's marks: lit for the free spin and the two finished missions of a new day, then out
+// once the spin is used and the missions are claimed.
+TEST_F(MenuPictures, BadgesLitAndOut) {
+    auto loaded = CatalogueLoader::Load();
+    ASSERT_TRUE(loaded);
+    Open(true, {1280, 720}, *loaded.config);
+    ASSERT_TRUE(Zelmora::Testing::PaintGameArt(*loaded.config));
+    SeasonedProfile();
+    DataManager& data = *hub->Data;
+    data.dailySpins = 0;
+    data.dailyMissions = {MissionSave{static_cast<int>(MissionType::CollectFood), 0, 150, static_cast<int>(MissionStatus::Completed)},
+                          MissionSave{static_cast<int>(MissionType::PlayGames), 0, 3, static_cast<int>(MissionStatus::Completed)},
+                          MissionSave{static_cast<int>(MissionType::SpinWheel), 0, 0, static_cast<int>(MissionStatus::Open)}};
+    hub->UINotification->Initialize();
+    ASSERT_TRUE(LoadMenu());
+    const std::string side = "MenuCanvas/Menu/SideButtons/";
+    const auto lit = [&](const std::string& path) {
+        Engine::GameObject* mark = driver->Find(side + path);
+        return mark && mark->activeInHierarchy();
+    };
+    Picture("menu-badges-lit.png", {640, 560});
+    EXPECT_TRUE(lit("WheelButton/Badge/Icon"));
+    EXPECT_TRUE(lit("MissionsButton/MissionsBadge/Icon"));
+    EXPECT_EQ(driver->Find(side + "MissionsButton/MissionsBadge/Icon/Value")->GetComponent<Engine::UIText>()->text(), "<b>2</b>");
+
+    data.dailySpins = 1;
+    for (MissionSave& mission : data.dailyMissions)
+        if (mission.missionStatus == static_cast<int>(MissionStatus::Completed)) mission.missionStatus = static_cast<int>(MissionStatus::Claimed);
+    hub->UINotification->Initialize();
+    ASSERT_TRUE(LoadMenu());
+    Picture("menu-badges-out.png", {640, 560});
+    EXPECT_FALSE(lit("WheelButton/Badge/Icon"));
+    EXPECT_FALSE(lit("MissionsButton/MissionsBadge/Icon"));
 }
 
 // Each caption of the menu's tiles in each of the six languages: whole words on at most two
