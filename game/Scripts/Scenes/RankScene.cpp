@@ -158,6 +158,11 @@ void RankScene::Build(Engine::Scene&) {
 void RankScene::ZelmoraAwake() {
     Ref = this;
     dailyTimer = NetworkManager::DailyTimerUpdated.Subscribe([this](TimeSpan left) { UpdateDailyTimer(left); });
+    // The countdown's words follow a language chosen from the top bar's settings at once.
+    languageChanged = LocalizationManager::LanguageChanged.Subscribe([this] {
+        refreshString = LocalizationManager::GetUIText("RefreshIn");
+        if (const ZelmoraManager* hub = Hub(); hub && hub->Network) UpdateDailyTimer(hub->Network->GetDailyTimeLeft());
+    });
 }
 
 void RankScene::ZelmoraStart() {
@@ -171,6 +176,7 @@ void RankScene::ZelmoraStart() {
 void RankScene::ZelmoraDestroy() {
     fadeTween.Kill();
     dailyTimer.Cancel();
+    languageChanged.Cancel();
     if (Ref == this) Ref = nullptr;
 }
 

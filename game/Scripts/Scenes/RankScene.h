@@ -83,6 +83,7 @@ private:
     // A copy, so the list never reads a cache that a later load is emptying.
     std::vector<Engine::LeaderboardScore> rows;
     Engine::Subscription dailyTimer;
+    Engine::Subscription languageChanged;
     float listWidth = 0.0f;
 };
 

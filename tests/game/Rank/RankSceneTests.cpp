@@ -12,6 +12,7 @@
 #include "engine/platform/GameServicesTestDouble.h"
 #include "engine/ui/UIImage.h"
 #include "framework/Scripts/GameServicesManager.h"
+#include "framework/Scripts/LocalizationManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Cells/RankZelmoraCell.h"
 #include "game/Scripts/Managers/LeaderboardRivals.h"
@@ -187,6 +188,10 @@ TEST_F(RankScreen, TabsShowTheirBoardsAndThePlayersOwnPlace) {
               scene->playerRow->background->color)
         << "the player's row in the list is lit too";
     EXPECT_EQ(Text(std::string(kScreen) + "Refresh/Text").rfind("Refresh in ", 0), 0u);
+    hub->Localization->SetLanguage(4);  // Slovak, chosen from the top bar's settings
+    EXPECT_EQ(Text(std::string(kScreen) + "Refresh/Text").rfind(LocalizationManager::GetUIText("RefreshIn") + " ", 0), 0u);
+    EXPECT_NE(LocalizationManager::GetUIText("RefreshIn"), "Refresh in");
+    hub->Localization->SetLanguage(0);
 
     // The tab already chosen does nothing.
     hub->Audio->ClearCounts();
