@@ -27,12 +27,13 @@ Engine::GameObject* WheelConfirmationModal::Build(Engine::Transform* parent) {
                                                               ModalTexts::Get("WheelReward"), body);
     Engine::Transform& b = body->transform();
     WindowLook::CloseButton(*body, *window);
-    Engine::RectTransform* well = WindowLook::Well(b, "Well", {0.0f, 90.0f}, {360.0f, 300.0f});
-    Engine::UIImage* burst = WindowLook::Picture(well->transform(), "Glow", {0.0f, 20.0f}, {260.0f, 260.0f});
+    // The prize in its glow, and its amount under the glow rather than over it.
+    Engine::RectTransform* well = WindowLook::Well(b, "Well", {0.0f, 70.0f}, {420.0f, 330.0f});
+    Engine::UIImage* burst = WindowLook::Picture(well->transform(), "Glow", {0.0f, 40.0f}, {230.0f, 230.0f});
     burst->SetSprite(Engine::UISprites::kCircle);
     burst->color = Engine::Color(1.0f, 0.86f, 0.35f, 0.18f);
-    window->itemImage = WindowLook::Picture(well->transform(), "Icon", {0.0f, 25.0f}, {200.0f, 200.0f});
-    window->amountText = WindowLook::Label(well->transform(), "Amount", "x0", 62.0f, {0.0f, -105.0f}, {300.0f, 80.0f},
+    window->itemImage = WindowLook::Picture(well->transform(), "Icon", {0.0f, 40.0f}, {170.0f, 170.0f});
+    window->amountText = WindowLook::Label(well->transform(), "Amount", "x0", 62.0f, {0.0f, -118.0f}, {300.0f, 74.0f},
                                            WindowLook::kGoldTextColor);
     Engine::Button* claim = WindowLook::MakeButton(b, "ClaimButton", ModalTexts::Get("Claim"), WindowLook::ButtonStyle::Blue,
                                                    {-200.0f, -225.0f}, {340.0f, 120.0f});
