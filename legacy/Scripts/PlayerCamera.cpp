@@ -98,7 +98,10 @@ Engine::Task<> PlayerCamera::FadeoutCo(float d) {
     if (GameScene* scene = GameScene::Ref) Engine::Routines::Start(*scene, scene->ShowResultScreen(0.3f));
 }
 
-void PlayerCamera::StartUnzoomCo(float from, float to) { Engine::Routines::Start(*this, UnzoomCo(from, to)); }
+void PlayerCamera::StartUnzoomCo(float from, float to) {
+    Engine::Routines::Stop(unzoomRoutine);
+    unzoomRoutine = Engine::Routines::Start(*this, UnzoomCo(from, to));
+}
 
 Engine::Task<> PlayerCamera::UnzoomCo(float from, float to) {
     const bool widening = to == static_cast<float>(unzoomExtraFov);

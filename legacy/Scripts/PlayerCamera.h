@@ -12,6 +12,8 @@
 
 #include <glm/vec2.hpp>
 
+#include <cstdint>
+
 namespace Zelmora::Engine {
 class BoxCollider;
 class Camera;
@@ -72,6 +74,8 @@ public:
 private:
     Engine::Task<> FadeoutCo(float d);
     Engine::Task<> UnzoomCo(float from, float to);
+    // The running widening or narrowing; a new one replaces it, so two never fight over the view.
+    uint64_t unzoomRoutine = 0;
     float Size() const;
     void SetSize(float size);
 };

@@ -18,6 +18,9 @@
 #include "game/Scripts/GameLoop/WormBody.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
+#include "game/Scripts/GameLoop/WorldBooster.h"
+#include "game/Scripts/GameLoop/WorldCurrency.h"
+#include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/JoystickPositionController.h"
 
 #include <glm/gtx/norm.hpp>
@@ -39,9 +42,14 @@ void Play(SoundType sound) {
     if (Hub() && Hub()->Audio) Hub()->Audio->PlaySound(sound);
 }
 
-// The speed and score boosters come with the boosters work; until then they are neutral.
-float GetExtraSpeed() { return 1.0f; }
-int GetScoreMultiplier() { return 1; }
+float GetExtraSpeed() { return BoostersManager::GetExtraSpeed(); }
+int GetScoreMultiplier() { return BoostersManager::GetScoreMultiplier(); }
+
+// A volume switched off earlier in this physics step was taken by the first of two touches.
+bool AlreadyTaken(const GameObject& other) {
+    const auto* volume = other.GetComponent<Engine::Collider>();
+    return volume && !volume->enabled();
+}
 
 glm::vec3 Normalized(const glm::vec3& v) {
     const float length = glm::length(v);
@@ -121,7 +129,7 @@ void PlayerController::ReduceBodyparts() {
     bodyReduceCounter += 1;
     if (bodyReduceCounter % framesNeededForBodyReduce != 0) return;
     bodyReduceCounter = 0;
-    if (Hub() && Hub()->Content) Hub()->Content->CreateZelmoraNumbers("-1");
+    if (Hub() && Hub()->Content) Hub()->Content->CreateZelmoraNumbers("-1", transform().GetPosition(), Hub()->gameConfig.loseColor);
     RemoveLastBodyPart();
     UpdateVisualSizeAndSpeed(totalBodyParts);
 }
@@ -185,10 +193,20 @@ void PlayerController::HandleContact(GameObject& other) {
     const GameConfig defaults;
     const GameConfig& config = hub ? hub->gameConfig : defaults;
 
+    const glm::vec3 head = transform().GetPosition();
+    auto gain = [&] {
+        if (hub && hub->Content) hub->Content->CreateZelmoraNumbers("+1", head, config.gainColor);
+    };
+    auto eliminated = [&] {
+        if (hub && hub->Content) hub->Content->CreateEliminationIndicator(head);
+    };
+    const bool food = other.CompareTag("Food") || other.CompareTag("PlayerFood");
+    if (food && AlreadyTaken(other)) return;
+
     if (other.CompareTag("Food")) {
         currentFoodToBodypartCounter += 1;
         if (currentFoodToBodypartCounter % GameScene::foodIntoBodypart == 0) {
-            if (hub && hub->Content) hub->Content->CreateZelmoraNumbers("+1");
+            gain();
             AddBodypartPlayer(config.normalFoodScore * GetScoreMultiplier());
         }
         MatchSeams::AbsorbFood(other, gameObject(), true);
@@ -197,26 +215,47 @@ void PlayerController::HandleContact(GameObject& other) {
     if (other.CompareTag("PlayerFood")) {
         currentFoodToBodypartCounter += 1;
         if (currentFoodToBodypartCounter % GameScene::ghostfoodIntoBodypart == 0) {
-            if (hub && hub->Content) hub->Content->CreateZelmoraNumbers("+1");
+            gain();
             AddBodypartPlayer(config.ghostFoodScore * GetScoreMultiplier());
         }
         MatchSeams::AbsorbFood(other, gameObject(), true);
         Play(SoundType::EatFood);
     }
+    if (other.CompareTag("IngameBooster")) {
+        auto* pickup = other.GetComponent<WorldBooster>();
+        if (pickup && pickup->IsAvailable()) {
+            Play(SoundType::EatFood);
+            if (BoostersManager::instance) BoostersManager::instance->ActivateBoosterIngame(static_cast<int>(pickup->boosterType));
+            if (scene) ++scene->arenaBoostersTaken;
+            pickup->Reposition();
+        }
+    }
+    if (other.CompareTag("WorldCurrency")) {
+        auto* currency = other.GetComponent<WorldCurrency>();
+        if (currency && currency->IsAvailable()) {
+            Play(SoundType::EatFood);
+            if (scene) {
+                if (currency->type == RewardType::Gems) scene->matchStats.collectedGems += 1;
+                if (currency->type == RewardType::Coins) scene->matchStats.collectedCoins += 1;
+                scene->matchStats.hasItems = true;
+            }
+            currency->Absorb(&gameObject(), true);
+        }
+    }
     if (other.CompareTag("Border")) {
-        if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
+        eliminated();
         HandlePlayerDeath();
         return;
     }
     if (isImmortal) return;
     if (other.CompareTag("BotHead")) {
-        if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
+        eliminated();
         HandlePlayerDeath();
         return;
     }
     if (other.CompareTag("BotBody")) {
         if (WormController* owner = WormBody::OwnerOf(other)) owner->ConvertKillRewardToBodyParts(totalBodyParts);
-        if (hub && hub->Content) hub->Content->CreateEliminationIndicator();
+        eliminated();
         HandlePlayerDeath();
     }
 }

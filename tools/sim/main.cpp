@@ -22,12 +22,14 @@ int main(int argc, char** argv) {
     bool autopilot = false;
     bool idle = false;
     float maxSeconds = -1.0f;
+    int boosters = 0;
     std::vector<std::string> screenshots;
     std::string catalogue;
     app.add_option("--mode", modeName, "Game mode: QuickMode, EndlessMode, BattleRoyale, GemsHunt or GoldRush");
     app.add_option("--seed", seed, "Seed of the match");
     auto* pilot = app.add_flag("--autopilot", autopilot, "Steer the player's worm automatically");
     app.add_flag("--idle", idle, "Give the player's worm no input")->excludes(pilot);
+    app.add_option("--boosters", boosters, "Boosters of each type the player owns at the start")->check(CLI::NonNegativeNumber);
     app.add_option("--max-seconds", maxSeconds, "Game seconds after which the match is cut (default: until it ends)");
     app.add_option("--screenshot", screenshots, "SECONDS:PATH, a PNG of the frame at that game time (repeatable)");
     app.add_option("--catalogue", catalogue, "Catalogue file to use instead of the shipped one");
@@ -42,6 +44,7 @@ int main(int argc, char** argv) {
     options.mode = *mode;
     options.seed = seed;
     options.autopilot = autopilot;
+    options.boosters = boosters;
     if (maxSeconds >= 0.0f) options.maxSeconds = maxSeconds;
     for (const std::string& request : screenshots) {
         const auto colon = request.find(':');

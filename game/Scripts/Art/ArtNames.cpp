@@ -119,6 +119,15 @@ std::string ArtNames::LeaderboardIcon(LeaderboardType board) {
     return IndexedIcon("leaderboard", static_cast<int>(board));
 }
 
+std::string ArtNames::BoosterIcon(const GameConfig& config, BoosterType booster) {
+    return Entry(config.boosterIcons, static_cast<int>(booster), "booster icon") ? BoosterIcon(booster) : Placeholder();
+}
+
+std::string ArtNames::LeaderboardIcon(const GameConfig& config, LeaderboardType board) {
+    return Entry(config.leaderboardIcons, static_cast<int>(board), "leaderboard icon") ? LeaderboardIcon(board)
+                                                                                        : Placeholder();
+}
+
 std::string ArtNames::MedalIcon(int rank) { return IndexedIcon("top3", rank - 1); }
 std::string ArtNames::FlagIcon(int language) { return IndexedIcon("flag", language); }
 std::string ArtNames::RarityPlate(RarityEnum rarity) { return IndexedIcon("rarity", static_cast<int>(rarity)); }

@@ -114,6 +114,10 @@ public:
     static std::string CurrencyIcon(CurrencyType currency) { return CurrencyIcon(static_cast<int>(currency)); }
     static std::string BoosterIcon(BoosterType booster);
     static std::string LeaderboardIcon(LeaderboardType board);
+    // The same, checked against the catalogue's `boosterIcons` and `leaderboardIcons`: an icon the
+    // catalogue does not describe logs one line and answers the placeholder's name.
+    static std::string BoosterIcon(const GameConfig& config, BoosterType booster);
+    static std::string LeaderboardIcon(const GameConfig& config, LeaderboardType board);
     // rank 1 to 3
     static std::string MedalIcon(int rank);
     static std::string FlagIcon(int languageIndex);

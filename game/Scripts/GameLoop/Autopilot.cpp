@@ -9,6 +9,8 @@
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/GameLoop/WormBody.h"
+#include "legacy/Scripts/BoosterUIButton.h"
+#include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/EnemyWormController.h"
 
 #include <glm/gtx/norm.hpp>
@@ -175,6 +177,23 @@ PlayerController::Steering Autopilot::Take(const Cut& cut, glm::vec3 head, long 
     return steering;
 }
 
+void Autopilot::UseBoosters(long long frame) {
+    BoostersManager* manager = BoostersManager::instance;
+    if (!manager || frame < nextBoosterFrame || !BoostersManager::canUseBoosters) return;
+    for (int k = 0; k < BoostersManager::kBoosterCount; ++k) {
+        const int type = (nextBoosterType + k) % BoostersManager::kBoosterCount;
+        BoosterUIButton* button = manager->boosterButtons[static_cast<size_t>(type)];
+        if (!button || button->availableBoosterAmount <= 0 || manager->IsRunning(static_cast<BoosterType>(type))) continue;
+        const int before = button->availableBoosterAmount;
+        button->UseThisBooster();
+        if (button->availableBoosterAmount < before) {
+            nextBoosterType = type + 1;
+            nextBoosterFrame = frame + kBoosterEvery;
+            return;
+        }
+    }
+}
+
 PlayerController::Steering Autopilot::Steer(PlayerController& player) {
     const GameConfig& config = Config();
     const glm::vec3 head3 = player.transform().GetPosition();
@@ -182,6 +201,7 @@ PlayerController::Steering Autopilot::Steer(PlayerController& player) {
     const glm::vec2 heading = glm::normalize(glm::vec2(player.transform().GetRight()));
     const long long frame = Engine::Clock::frameCount;
     auto blocked = [&](glm::vec2 direction, float distance) { return Blocked(player, head, heading, direction, distance); };
+    UseBoosters(frame);
 
     PlayerController::Steering steering;
     // Way ahead blocked, or a computer worm's head about to meet ours on it: try turning by
@@ -241,6 +261,28 @@ PlayerController::Steering Autopilot::Steer(PlayerController& player) {
             steering.target = glm::vec3(head + glm::normalize(away) * 4.0f, head3.z);
             return steering;
         }
+    }
+
+    // Coins and gems: the nearest in reach, looked for every few frames. Arena boosters it takes
+    // when they lie in its way, as food.
+    if (frame - lastPickupSearch >= 10 || (hasPickup && glm::distance2(glm::vec2(pickupTarget), head) < 1.0f)) {
+        lastPickupSearch = frame;
+        hasPickup = false;
+        float best = 0.0f;
+        for (Engine::Collider* c : Engine::Physics::OverlapCircle(head, kPickupSearchRadius, 1u << MatchScene::kPickupLayer)) {
+            if (!c->gameObject().CompareTag("WorldCurrency")) continue;
+            const glm::vec2 p = c->WorldCenter();
+            const float d2 = glm::distance2(p, head);
+            if (!hasPickup || d2 < best) {
+                best = d2;
+                pickupTarget = glm::vec3(p, head3.z);
+                hasPickup = true;
+            }
+        }
+    }
+    if (hasPickup && !blocked(glm::normalize(glm::vec2(pickupTarget) - head + 1e-4f), 3.0f)) {
+        steering.target = pickupTarget;
+        return steering;
     }
 
     // Food: a fresh look every few frames, or when the chosen item is reached.

@@ -5,6 +5,8 @@
 // then while the way is clear. To eliminate computer worms it cuts across the way of one nearby,
 // just ahead of its head, boosted, when it gets there first on a clear way: a computer worm only
 // looks straight ahead, so a body that appears that close is one it cannot turn away from.
+// In the collection modes it goes for the coins and gems before food; it taps the booster bar now and then for a booster it owns that is not running,
+// each type in turn.
 // It reads the world only through physics queries and decides from the frame count, so a seeded
 // match plays the same every time. Installed with Attach; it answers the player worm's steering
 // each frame through PlayerController::externalControl.
@@ -27,6 +29,10 @@ public:
     // Keep this far inside the arena bounds.
     static constexpr float kWallMargin = 9.0f;
     static constexpr float kFoodSearchRadius = 10.0f;
+    // Coins and gems are worth a longer way than food.
+    static constexpr float kPickupSearchRadius = 22.0f;
+    // Frames between two taps on the booster bar.
+    static constexpr int kBoosterEvery = 360;
     static constexpr float kThreatRadius = 4.0f;
     // Computer worms this close are weighed for a cut across their way.
     static constexpr float kHuntRadius = 10.0f;
@@ -76,9 +82,17 @@ private:
     static bool MeetsHead(const PlayerController& player, glm::vec2 head, glm::vec2 velocity,
                           const std::vector<OtherHead>& heads);
 
+    // Taps the bar for the next owned booster that is not running, every kBoosterEvery frames.
+    void UseBoosters(long long frame);
+
     // Steers along the crossing, remembering it.
     PlayerController::Steering Take(const Cut& cut, glm::vec3 head, long long frame);
 
+    glm::vec3 pickupTarget{0.0f};
+    bool hasPickup = false;
+    long long lastPickupSearch = -1000;
+    long long nextBoosterFrame = 0;
+    int nextBoosterType = 0;
     glm::vec3 foodTarget{0.0f};
     bool hasFood = false;
     long long lastFoodSearch = -1000;

@@ -3,6 +3,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/pool/ObjectPool.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/task/Routines.h"
@@ -17,11 +18,14 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
+#include "game/Scripts/GameLoop/WorldCurrency.h"
 #include "game/Scripts/GameLoop/WormController.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
+#include "game/Scripts/ModeGoalPanel.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "legacy/Scripts/LevelManager.h"
+#include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/PlayerCamera.h"
 #include "legacy/Scripts/PlayerController.h"
 
@@ -64,6 +68,7 @@ void GameScene::ResetClassState() {
     remainingEnemiesCount = 0;
     maximumFoods = 0;
     isGamePaused = false;
+    BoostersManager::ResetClassState();
 }
 
 void GameScene::ZelmoraAwake() {
@@ -118,15 +123,35 @@ void GameScene::OverrideGameSettings() {
             canTurnDeadSnakesIntoGhostfood = true;
             canSpawnNewFoodFromPickedupFoods = false;
             initialSnakeCount = 40;
+            if (modeGoalPanel) modeGoalPanel->DisplayEliminations();
             remainingEnemiesCount = initialSnakeCount;
             break;
         case GameModeType::GemsHunt:
-        case GameModeType::GoldRush:
-            // The goal panel and the arena pickups of these modes come with the pickups work.
+        case GameModeType::GoldRush: {
+            const bool gems = gameMode == GameModeType::GemsHunt;
             initialSnakeCount = 15;
             remainingGameTime = quickModeTime;
             allowEverything();
+            if (modeGoalPanel) {
+                if (gems) modeGoalPanel->DisplayGems();
+                else modeGoalPanel->DisplayCoins();
+            }
+            SpawnCurrency(gems ? RewardType::Gems : RewardType::Coins, gems ? kGemsHuntGems : kGoldRushCoins);
             break;
+        }
+    }
+}
+
+void GameScene::SpawnCurrency(RewardType type, int amount) {
+    const std::string& key = ZelmoraManager::Ref ? ZelmoraManager::Ref->gameConfig.worldCurrency : std::string();
+    for (int i = 0; i < amount; ++i) {
+        auto* currency = Engine::ObjectPool::Take<WorldCurrency>(key, GetRandomPositionInMap());
+        if (!currency) {
+            Engine::Log::Error("The arena's {} cannot be laid out: no pickup template \"{}\"", ToString(type), key);
+            return;
+        }
+        currency->Initialize(type);
+        currency->RepositionWithoutCooldown();
     }
 }
 

@@ -30,8 +30,11 @@ class UIText;
 
 namespace Zelmora::Game {
 
+class KillAnnouncer;
 class MatchLeaderboard;
 class MatchResultPanel;
+class ModeGoalPanel;
+class NameTagManager;
 class PlayerController;
 class ReviveOffer;
 class WormController;
@@ -47,6 +50,9 @@ public:
     static constexpr float kRoyaleEndGrace = 5.0f;
     // Worms dying closer than this to the player's worm shake the camera.
     static constexpr float kDefaultShakeDistance = 20.0f;
+    // Coins and gems lying in the arena of GoldRush and GemsHunt.
+    static constexpr int kGoldRushCoins = 40;
+    static constexpr int kGemsHuntGems = 35;
 
     // Class-wide state.
     static inline GameScene* Ref = nullptr;
@@ -86,6 +92,9 @@ public:
     Engine::GameObject* mapBackground = nullptr;
     ReviveOffer* reviveOffer = nullptr;
     MatchResultPanel* matchResultPanel = nullptr;
+    KillAnnouncer* killAnnouncer = nullptr;
+    ModeGoalPanel* modeGoalPanel = nullptr;
+    NameTagManager* nameTagManager = nullptr;
 
     bool isReviveOffered = false;
     bool isPlayerReviving = false;
@@ -109,6 +118,8 @@ public:
     int FinalPlayerScore() const;
     // Set once the end has computed the experience; the match runner waits for it.
     bool experienceComputed = false;
+    // Arena boosters the player's head took in this match (the match runner reports them).
+    int arenaBoostersTaken = 0;
     // What ended the match: "time", "royale" or "death"; empty while it runs.
     std::string endReason;
     // Texts the labels show, kept here too so headless runs and tests can read them.
@@ -166,6 +177,7 @@ public:
 
 private:
     void EndByClock(float delay);
+    void SpawnCurrency(RewardType type, int amount);
     void WriteClock(float t);
     Engine::Task<> SpawnSizeTimer();
     static Engine::Task<> MenuMusicAfter(float seconds);

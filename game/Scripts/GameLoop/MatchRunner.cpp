@@ -9,15 +9,14 @@
 #include "engine/scene/SceneManager.h"
 #include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
-#include "game/Scripts/Art/ArenaPainter.h"
-#include "game/Scripts/Art/FloorPainter.h"
-#include "game/Scripts/Art/FoodPainter.h"
-#include "game/Scripts/Art/WormPainter.h"
+#include "game/Scripts/Art/GameArt.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/Autopilot.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
+#include "game/Scripts/Rules/BoosterStock.h"
+#include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/PlayerController.h"
 
 #include <algorithm>
@@ -47,16 +46,15 @@ nlohmann::ordered_json MatchRunner::Result::ToJson() const {
     j["player"] = {{"score", playerScore}, {"segments", playerSegments}};
     j["bots"] = {{"spawned", botsSpawned}, {"alive", botsAlive}, {"died", botsDied}};
     j["food"] = {{"normal", normalFood}, {"ghost", ghostFood}};
+    j["pickups"] = {{"boosters", pickedBoosters}, {"coins", matchStats.collectedCoins}, {"gems", matchStats.collectedGems}};
+    nlohmann::ordered_json used = nlohmann::ordered_json::object();
+    for (size_t i = 0; i < boostersUsed.size(); ++i) used[std::string(ToString(static_cast<BoosterType>(i)))] = boostersUsed[i];
+    j["boostersUsed"] = used;
     return j;
 }
 
 bool MatchRunner::PrepareArt(const GameConfig& config) {
-    auto& library = Application::Sprites();
-    std::vector<std::string> names;
-    for (const WormConfig& worm : config.allWorms) WormPainter::Register(library, worm, names);
-    for (const FoodConfig& food : config.allFoods) FoodPainter::Register(library, food, names);
-    for (const BackgroundConfig& background : config.allBackgrounds) FloorPainter::Register(library, background, names);
-    ArenaPainter::Register(library, names);
+    GameArt::Register(Application::Sprites(), config);
     return Application::BuildArt();
 }
 
@@ -72,6 +70,7 @@ MatchRunner::Result MatchRunner::Run(const GameConfig& config, const Options& op
 
     ZelmoraManager& hub = ZelmoraManager::Create(config);
     hub.Data->selectedGameMode = options.mode;
+    BoosterStock(*hub.Data, hub.gameConfig).SetAll(options.boosters);
 
     MatchScene::Register();
     Engine::SceneManager::LoadScene(ToString(SceneType::ZE_Game));
@@ -125,7 +124,9 @@ MatchRunner::Result MatchRunner::Run(const GameConfig& config, const Options& op
         }
         result.playerScore = scene->playerWormController ? scene->playerWormController->score : scene->lastPlayerScore;
         result.playerSegments = scene->playerWormController ? scene->playerWormController->totalBodyParts : scene->lastPlayerBodyParts;
+        result.pickedBoosters = scene->arenaBoostersTaken;
     }
+    if (BoostersManager::instance) result.boostersUsed = BoostersManager::instance->boostersUsed;
     result.gameSeconds = Clock::time;
     result.botsSpawned = MatchSeams::SpawnedBotsCount();
     result.botsAlive = std::max(0, MatchSeams::GetAvailableBotsCount());

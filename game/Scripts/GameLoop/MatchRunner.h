@@ -12,6 +12,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -34,6 +35,8 @@ public:
         GameModeType mode = GameModeType::QuickMode;
         uint64_t seed = 1;
         bool autopilot = false;
+        // Boosters of each type the player owns at the start.
+        int boosters = 0;
         // Game seconds after which a running match is cut.
         std::optional<float> maxSeconds;
         std::vector<Screenshot> screenshots;
@@ -55,6 +58,10 @@ public:
         int botsDied = 0;
         int normalFood = 0;
         int ghostFood = 0;
+        // Taken in the arena by the player's head.
+        int pickedBoosters = 0;
+        // Spent from the stock through the booster bar, by BoosterType value.
+        std::array<int, 5> boostersUsed{};
 
         nlohmann::ordered_json ToJson() const;
     };

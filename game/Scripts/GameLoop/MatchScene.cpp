@@ -27,9 +27,15 @@
 #include "game/Scripts/GameLoop/PauseButton.h"
 #include "game/Scripts/GameLoop/PlayerMarkerView.h"
 #include "game/Scripts/GameLoop/SpawnPointValidator.h"
+#include "game/Scripts/GameLoop/WorldBooster.h"
+#include "game/Scripts/GameLoop/WorldCurrency.h"
+#include "game/Scripts/MagnetPickupDetector.h"
+#include "game/Scripts/ModeGoalPanel.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
+#include "legacy/Scripts/BoosterUIButton.h"
+#include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/BotSpawner.h"
 #include "legacy/Scripts/EnemyWormController.h"
 #include "legacy/Scripts/FoodItem.h"
@@ -70,13 +76,20 @@ GameObject* BuildPlayerWorm(Transform* parent) {
     glowShape->sortingOrder = 9;
     glowShape->color = Engine::Color(1.0f, 1.0f, 1.0f, 0.8f);
 
+    // The magnet circle is drawn one unit in radius at scale 1; its volume is the same circle.
     GameObject* magnet = GameObject::Create("MagnetCircle", &head->transform());
     magnet->AddComponent<Engine::SpriteRenderer>(ArtNames::kMagnetCircle, 8);
+    magnet->transform().SetLocalScale(glm::vec3(MagnetPickupDetector::kRadius, MagnetPickupDetector::kRadius, 1.0f));
+    auto* magnetVolume = magnet->AddComponent<Engine::CircleCollider>();
+    magnetVolume->radius = 1.0f;
+    magnetVolume->listens = true;
+    magnetVolume->listenMask = 1u << MatchScene::kFoodLayer;
+    magnet->AddComponent<MagnetPickupDetector>()->magnetOwner = head;
 
     auto* collider = head->AddComponent<Engine::CircleCollider>();
     collider->radius = MatchScene::kHeadRadius;
     collider->listens = true;
-    collider->listenMask = (1u << MatchScene::kSnakeLayer) | (1u << MatchScene::kFoodLayer);
+    collider->listenMask = (1u << MatchScene::kSnakeLayer) | (1u << MatchScene::kFoodLayer) | (1u << MatchScene::kPickupLayer);
 
     auto* player = head->AddComponent<PlayerController>();
     player->headPart = head;
@@ -184,12 +197,18 @@ void MatchScene::RegisterLayers() {
     Engine::Layers::Register(kSnakeLayer, "Snake");
     Engine::Layers::Register(kFoodLayer, "Food");
     Engine::Layers::Register(kProximityLayer, "Proximity");
+    Engine::Layers::Register(kPickupLayer, "Pickup");
 }
 
 void MatchScene::RegisterTemplates() {
     Engine::Templates::Register(kPlayerWormTemplate, BuildPlayerWorm);
     if (!Engine::Templates::Has(kSpawnLocationTemplate)) Engine::Templates::Register(kSpawnLocationTemplate, BuildSpawnLocation);
-    if (ZelmoraManager::Ref) FoodItem::RegisterTemplate(ZelmoraManager::Ref->gameConfig.foodTemplate);
+    if (ZelmoraManager::Ref) {
+        const GameConfig& config = ZelmoraManager::Ref->gameConfig;
+        FoodItem::RegisterTemplate(config.foodTemplate);
+        if (!config.worldCurrency.empty() && !Engine::Templates::Has(config.worldCurrency))
+            Engine::Templates::Register(config.worldCurrency, WorldCurrency::Build);
+    }
     EnemyWormController::RegisterTemplate(kBotWormTemplate);
 }
 
@@ -267,12 +286,33 @@ void MatchScene::Build(Engine::Scene&) {
                                                    kJoystickHandleSize * PlayerOptions::JoystickScale());
     joystick->deadZone = PlayerOptions::JoystickDeadZone();
     joystick->fixedPosition = !PlayerOptions::JoystickFloating();
-    auto* feeder = controls->gameObject().AddComponent<JoystickPositionController>();
+    // The feeder rides ahead of the player's head in the arena; on an object of its own, so the
+    // controls (and the joystick under a still finger) stay where the finger put them.
+    GameObject* helper = GameObject::Create("JoystickHelper", &controller->transform());
+    auto* feeder = helper->AddComponent<JoystickPositionController>();
     feeder->ingameVirtualJoystick = joystick;
     auto* touches = controller->AddComponent<TouchInputManager>();
     touches->joystick = feeder;
     BoostButton::Build(controls->transform(), PlayerOptions::BoostOnLeft());
     PauseButton::Build(ui);
+
+    scene->modeGoalPanel = ModeGoalPanel::Build(ui);
+
+    // The booster bar along the bottom, one button per booster in type order.
+    auto* boosters = controller->AddComponent<BoostersManager>();
+    Engine::RectTransform* bar = Engine::RectTransform::Create("IngameBoosters", &ui);
+    bar->Place({0.5f, 0.0f}, {0.0f, 100.0f}, {5.0f * kBoosterButtonSpacing, kBoosterButtonSize});
+    boosters->ingameBoostersParent = &bar->gameObject();
+    for (int i = 0; i < BoostersManager::kBoosterCount; ++i) {
+        const float x = (static_cast<float>(i) - 2.0f) * kBoosterButtonSpacing;
+        boosters->boosterButtons[static_cast<size_t>(i)] =
+            BoosterUIButton::Build(bar->transform(), static_cast<BoosterType>(i), {x, 0.0f}, kBoosterButtonSize);
+    }
+    boosters->DisplayInitialBoostersAtStart();
+
+    // One arena booster of each kind; each shows up at a random place after its first wait.
+    GameObject* pickups = GameObject::Create("ArenaBoosters");
+    for (int i = 0; i < BoostersManager::kBoosterCount; ++i) WorldBooster::Build(&pickups->transform(), static_cast<BoosterType>(i));
 
     // The two panels that close a run, over everything else of the match.
     scene->reviveOffer = ReviveOffer::Build(ui);

@@ -27,6 +27,9 @@ public:
     static constexpr int kSnakeLayer = 8;
     static constexpr int kFoodLayer = 9;
     static constexpr int kProximityLayer = 10;
+    // Coins, gems and arena boosters: only the player's head listens to them, so computer worms
+    // neither take them nor mistake them for food.
+    static constexpr int kPickupLayer = 11;
 
     static constexpr std::string_view kPlayerWormTemplate = "PlayerWorm";
     static constexpr std::string_view kBotWormTemplate = "BotWorm";
@@ -44,6 +47,9 @@ public:
     static void RegisterLayers();
     static void RegisterTemplates();
     static void Build(Engine::Scene& scene);
+    // Where the booster bar sits and how large its buttons are (canvas units from the bottom centre).
+    static constexpr float kBoosterButtonSize = 124.0f;
+    static constexpr float kBoosterButtonSpacing = 142.0f;
 };
 
 }  // namespace Zelmora::Game
