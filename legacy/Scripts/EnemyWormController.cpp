@@ -15,6 +15,8 @@
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
 #include "game/Scripts/GameLoop/WormBody.h"
+#include "game/Scripts/KillAnnouncer.h"
+#include "game/Scripts/ModeGoalPanel.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "legacy/Scripts/BotSensorController.h"
 #include "legacy/Scripts/FoodItem.h"
@@ -249,7 +251,10 @@ void EnemyWormController::HandleContact(GameObject& other) {
     if (owner) {
         owner->ConvertKillRewardToBodyParts(totalBodyParts);
         if (owner->isLocalPlayer) {
-            // The elimination banner and the royale's goal counter belong to the match display.
+            if (GameScene* scene = GameScene::Ref) {
+                if (scene->killAnnouncer) scene->killAnnouncer->PlayElimination();
+                if (scene->mode() == GameModeType::BattleRoyale && scene->modeGoalPanel) scene->modeGoalPanel->AddValue(1);
+            }
             if (ZelmoraManager* hub = ZelmoraManager::Ref; hub && hub->Mission) {
                 hub->Mission->ReportProgress(MissionType::EliminatePlayers, 1);
                 hub->Mission->ReportAchievement(AchievementType::Worm_Buster, 1);

@@ -8,6 +8,7 @@
 #include "engine/task/Routines.h"
 #include "engine/task/TaskScheduler.h"
 #include "game/Scripts/GameLoop/GameScene.h"
+#include "game/Scripts/GameLoop/TweenShaker.h"
 #include "game/Scripts/GameLoop/WormController.h"
 
 #include <algorithm>
@@ -63,14 +64,19 @@ void PlayerCamera::LateUpdate() {
 }
 
 void PlayerCamera::FollowPlayer() {
-    Engine::GameObject* target = targetToFollow.Get();
-    if (!target) return;
     Engine::Transform& t = transform();
-    const glm::vec3 here = t.GetPosition();
-    const glm::vec3 there = target->transform().GetPosition();
-    const float x = WormController::SmoothDamp(here.x, there.x, curVelX, smoothAmount, Clock::deltaTime);
-    const float y = WormController::SmoothDamp(here.y, there.y, curVelY, smoothAmount, Clock::deltaTime);
-    t.SetPosition({x, y, here.z});
+    if (!hasFollowPosition) {
+        followPosition = t.GetPosition();
+        hasFollowPosition = true;
+    }
+    if (Engine::GameObject* target = targetToFollow.Get()) {
+        const glm::vec3 there = target->transform().GetPosition();
+        followPosition.x = WormController::SmoothDamp(followPosition.x, there.x, curVelX, smoothAmount, Clock::deltaTime);
+        followPosition.y = WormController::SmoothDamp(followPosition.y, there.y, curVelY, smoothAmount, Clock::deltaTime);
+    }
+    // The shake rides on top of the follow and is never read back by it.
+    const glm::vec3 shake = TweenShaker::instance ? TweenShaker::instance->offset : glm::vec3(0.0f);
+    t.SetPosition({followPosition.x + shake.x, followPosition.y + shake.y, followPosition.z});
 }
 
 void PlayerCamera::UpdateFOV() {

@@ -11,6 +11,7 @@
 #include "engine/task/Task.h"
 
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
 #include <cstdint>
 
@@ -46,6 +47,9 @@ public:
     float curVelX = 0.0f;
     float curVelY = 0.0f;
     float smoothAmount = 0.3f;
+    // Where the follow has brought the camera; the shake's offset is added on top when placing it.
+    glm::vec3 followPosition{0.0f};
+    bool hasFollowPosition = false;
     // The size of the food visibility box as last set (width, height), and how often it was set.
     glm::vec2 proximityBoxSize{0.0f};
     int proximityBoxUpdates = 0;

@@ -19,6 +19,7 @@
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
 #include "game/Scripts/GameLoop/WorldBooster.h"
+#include "game/Scripts/NameTag.h"
 #include "game/Scripts/GameLoop/WorldCurrency.h"
 #include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/JoystickPositionController.h"
@@ -80,6 +81,8 @@ void PlayerController::Start() {
     nickname = Engine::LocalPreferences::GetString("PlayerName", "You");
     if (nickname.empty()) nickname = "You";
     MatchSeams::CreateNameTag(gameObject());
+    if (GameObject* tag = nameTag.Get())
+        if (auto* own = tag->GetComponent<NameTag>()) own->MarkAsPlayer();
 }
 
 void PlayerController::OnDestroy() {

@@ -67,6 +67,24 @@ void ArenaPainter::PaintMagnet(Painter& p) {
     }
 }
 
+void ArenaPainter::PaintCrown(Painter& p) {
+    const glm::vec2 size = p.Size();
+    const float w = size.x, h = size.y;
+    const Color gold = Color::Hex(0xFFD54F), deep = Color::Hex(0xC77C02), outline = Color::Hex(0x6B3A00);
+    // Pixel rows run down: the points at the top, the band at the bottom.
+    const std::vector<glm::vec2> shape = {{0.08f * w, 0.92f * h}, {0.04f * w, 0.22f * h}, {0.30f * w, 0.52f * h},
+                                          {0.50f * w, 0.08f * h}, {0.70f * w, 0.52f * h}, {0.96f * w, 0.22f * h},
+                                          {0.92f * w, 0.92f * h}};
+    p.FillPolygon(shape, Paint::Linear({0.0f, 0.1f * h}, {0.0f, 0.95f * h}, {{0.0f, ArtKit::Lighten(gold, 0.35f)}, {1.0f, deep}}));
+    p.StrokePolyline(shape, 3.0f, true, outline);
+    p.FillRoundedRect({0.08f * w, 0.72f * h}, {0.92f * w, 0.92f * h}, 3.0f, deep);
+    p.StrokeRoundedRect({0.08f * w, 0.72f * h}, {0.92f * w, 0.92f * h}, 3.0f, 2.0f, outline);
+    for (const float x : {0.04f, 0.50f, 0.96f}) p.FillCircle({x * w, (x == 0.50f ? 0.08f : 0.22f) * h}, 0.06f * w, Color::Hex(0xFFF8E1));
+    p.FillCircle({0.50f * w, 0.82f * h}, 0.07f * w, Color::Hex(0xE53935));
+    p.FillCircle({0.26f * w, 0.82f * h}, 0.05f * w, Color::Hex(0x29B6F6));
+    p.FillCircle({0.74f * w, 0.82f * h}, 0.05f * w, Color::Hex(0x29B6F6));
+}
+
 void ArenaPainter::Register(SpriteLibrary& library, std::vector<std::string>& names) {
     const int length = static_cast<int>(kBorderLength * kPixelsPerUnit);
     const int thick = static_cast<int>(kBorderThickness * kPixelsPerUnit);
@@ -78,6 +96,8 @@ void ArenaPainter::Register(SpriteLibrary& library, std::vector<std::string>& na
          [](Painter& p) { PaintBorder(p, true); }},
         {ArtNames::kBorderCorner, {thick, thick}, kPixelsPerUnit, glm::vec2(0.5f), PaintCorner},
         {ArtNames::kMagnetCircle, {magnet, magnet}, kMagnetPixelsPerUnit, glm::vec2(0.5f), PaintMagnet},
+        // The pivot lies under the picture, so placed at a head's centre the crown sits on top of it.
+        {ArtNames::kCrown, {64, 46}, kCrownPixelsPerUnit, glm::vec2(0.5f, -0.62f), PaintCrown},
     };
     for (const auto& source : sources) {
         library.Register(source);

@@ -2,7 +2,7 @@
 // marks the border (one along x, one along y, each repeating along its length, and the glow
 // where two meet) and the magnet booster's circle. The wall is a bright core line in a soft
 // halo, the same on both sides, so one band serves all four edges with its centre on the border
-// line. Called by GameArt at start-up.
+// line, and the crown the leader of a match wears. Called by GameArt at start-up.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -31,6 +31,9 @@ public:
     static void PaintBorder(Engine::Painter& p, bool alongY);
     static void PaintCorner(Engine::Painter& p);
     static void PaintMagnet(Engine::Painter& p);
+    // The leader's crown: gold with three points and jewels, drawn above the head it sits on.
+    static void PaintCrown(Engine::Painter& p);
+    static constexpr float kCrownPixelsPerUnit = 64.0f;
 };
 
 }  // namespace Zelmora::Game

@@ -18,6 +18,7 @@
 //   arena/border/vertical           the same band along y
 //   arena/border/corner             the glow where two bands meet
 //   effect/magnet                   the magnet booster's circle around a head
+//   effect/crown                    the crown over the head of the match's leader
 //   icon/currency/<n>               rich text "<sprite=n>": 0 advertisement, 1 coin, 2 gem
 //   icon/coins, icon/gems, icon/key the wallet's icons (`coinsIcon`, `gemsIcon`, `keyIcon`)
 //   icon/world/coin, icon/world/gem the pickups lying in the arena and their minimap markers
@@ -92,6 +93,7 @@ public:
     static constexpr const char* kBorderVertical = "arena/border/vertical";
     static constexpr const char* kBorderCorner = "arena/border/corner";
     static constexpr const char* kMagnetCircle = "effect/magnet";
+    static constexpr const char* kCrown = "effect/crown";
 
     static constexpr const char* kCoinsIcon = "icon/coins";
     static constexpr const char* kGemsIcon = "icon/gems";

@@ -322,6 +322,10 @@ void GameScene::ProcessMatchEnd(float delay) {
     isGameFinished = true;
     if (joystickController) joystickController->SetActive(false);
 
+    // The place as the match ends: the refresh runs once a second, and the slow motion of a won
+    // battle royale ends the match before the next one would see the player alone.
+    if (matchLeaderboard) matchLeaderboard->RankPlayer();
+
     // The food of a player still alive at the end counts too; what an earlier death already
     // counted is not counted again.
     if (playerController) playerController->TallyFood();

@@ -80,18 +80,7 @@ void MatchLeaderboard::UpdateLeaderboardData() {
     if (!scene) return;
     if (scene->secondsSinceLoad() < 0.25f || static_cast<int>(leaderboardItems.size()) < maxItemsInUiList) return;
 
-    leaderboardItemData.clear();
-    for (WormController* worm : scene->otherWorms) leaderboardItemData.push_back({worm->score, Engine::HandleOf(worm)});
-    std::sort(leaderboardItemData.begin(), leaderboardItemData.end(),
-              [](const LeaderboardItemData& a, const LeaderboardItemData& b) { return a.score > b.score; });
-
-    for (size_t i = 0; i < leaderboardItemData.size(); ++i) {
-        const WormController* worm = leaderboardItemData[i].snake.Get();
-        if (worm && worm->isLocalPlayer) {
-            scene->matchStats.sessionPosition = static_cast<int>(i) + 1;
-            break;
-        }
-    }
+    RankPlayer();
 
     if (static_cast<int>(leaderboardItemData.size()) < maxItemsInUiList) return;
 
@@ -113,6 +102,23 @@ void MatchLeaderboard::UpdateLeaderboardData() {
     }
 
     OnLeaderboardUpdated.Invoke();
+}
+
+void MatchLeaderboard::RankPlayer() {
+    GameScene* scene = GameScene::Ref;
+    if (!scene) return;
+    leaderboardItemData.clear();
+    for (WormController* worm : scene->otherWorms) leaderboardItemData.push_back({worm->score, Engine::HandleOf(worm)});
+    std::sort(leaderboardItemData.begin(), leaderboardItemData.end(),
+              [](const LeaderboardItemData& a, const LeaderboardItemData& b) { return a.score > b.score; });
+
+    for (size_t i = 0; i < leaderboardItemData.size(); ++i) {
+        const WormController* worm = leaderboardItemData[i].snake.Get();
+        if (worm && worm->isLocalPlayer) {
+            scene->matchStats.sessionPosition = static_cast<int>(i) + 1;
+            break;
+        }
+    }
 }
 
 GameObject* MatchLeaderboard::GetBestPlayer() const {

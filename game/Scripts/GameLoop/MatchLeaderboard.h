@@ -64,6 +64,11 @@ public:
     void UpdateLeaderboard() { UpdateLeaderboardData(); }
     void UpdateLeaderboardData();
     void ResetLeaderboardItemData() { leaderboardItemData.clear(); }
+    // Ranks the living worms by score, as the refresh does, and writes the player's place into the
+    // match statistics; a player no longer in the match keeps its last place. The refresh runs it,
+    // and the match runs it once more as it ends, so a battle royale won in the slow motion after
+    // the last refresh still puts its last worm alive first.
+    void RankPlayer();
     // The scene object of the worm ranked first at the last refresh, or null.
     Engine::GameObject* GetBestPlayer() const;
 

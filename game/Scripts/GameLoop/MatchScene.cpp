@@ -23,6 +23,7 @@
 #include "game/Scripts/GameLoop/BoostButton.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
+#include "game/Scripts/GameLoop/MatchDisplay.h"
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/PauseButton.h"
 #include "game/Scripts/GameLoop/PlayerMarkerView.h"
@@ -30,12 +31,9 @@
 #include "game/Scripts/GameLoop/WorldBooster.h"
 #include "game/Scripts/GameLoop/WorldCurrency.h"
 #include "game/Scripts/MagnetPickupDetector.h"
-#include "game/Scripts/ModeGoalPanel.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
-#include "legacy/Scripts/BoosterUIButton.h"
-#include "legacy/Scripts/BoostersManager.h"
 #include "legacy/Scripts/BotSpawner.h"
 #include "legacy/Scripts/EnemyWormController.h"
 #include "legacy/Scripts/FoodItem.h"
@@ -296,24 +294,6 @@ void MatchScene::Build(Engine::Scene&) {
     BoostButton::Build(controls->transform(), PlayerOptions::BoostOnLeft());
     PauseButton::Build(ui);
 
-    scene->modeGoalPanel = ModeGoalPanel::Build(ui);
-
-    // The booster bar along the bottom, one button per booster in type order.
-    auto* boosters = controller->AddComponent<BoostersManager>();
-    Engine::RectTransform* bar = Engine::RectTransform::Create("IngameBoosters", &ui);
-    bar->Place({0.5f, 0.0f}, {0.0f, 100.0f}, {5.0f * kBoosterButtonSpacing, kBoosterButtonSize});
-    boosters->ingameBoostersParent = &bar->gameObject();
-    for (int i = 0; i < BoostersManager::kBoosterCount; ++i) {
-        const float x = (static_cast<float>(i) - 2.0f) * kBoosterButtonSpacing;
-        boosters->boosterButtons[static_cast<size_t>(i)] =
-            BoosterUIButton::Build(bar->transform(), static_cast<BoosterType>(i), {x, 0.0f}, kBoosterButtonSize);
-    }
-    boosters->DisplayInitialBoostersAtStart();
-
-    // One arena booster of each kind; each shows up at a random place after its first wait.
-    GameObject* pickups = GameObject::Create("ArenaBoosters");
-    for (int i = 0; i < BoostersManager::kBoosterCount; ++i) WorldBooster::Build(&pickups->transform(), static_cast<BoosterType>(i));
-
     // The two panels that close a run, over everything else of the match.
     scene->reviveOffer = ReviveOffer::Build(ui);
     scene->matchResultPanel = MatchResultPanel::Build(ui);
@@ -338,6 +318,8 @@ void MatchScene::Build(Engine::Scene&) {
     box->listenMask = (1u << kFoodLayer) | (1u << kSnakeLayer);
     playerCamera->proximityBox = box;
     if (player) player->GetComponent<PlayerController>()->mainCamera = camera;
+
+    MatchDisplay::Build(*scene, *controller, *camera, player);
 }
 
 }  // namespace Zelmora::Game

@@ -47,9 +47,7 @@ public:
     static void RegisterLayers();
     static void RegisterTemplates();
     static void Build(Engine::Scene& scene);
-    // Where the booster bar sits and how large its buttons are (canvas units from the bottom centre).
-    static constexpr float kBoosterButtonSize = 124.0f;
-    static constexpr float kBoosterButtonSpacing = 142.0f;
+
 };
 
 }  // namespace Zelmora::Game

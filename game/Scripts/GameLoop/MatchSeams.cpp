@@ -1,7 +1,11 @@
 #include "game/Scripts/GameLoop/MatchSeams.h"
 
 #include "engine/scene/GameObject.h"
+#include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
+#include "game/Scripts/GameLoop/TweenShaker.h"
+#include "game/Scripts/NameTag.h"
+#include "game/Scripts/NameTagManager.h"
 #include "legacy/Scripts/BotSpawner.h"
 #include "legacy/Scripts/FoodItem.h"
 #include "legacy/Scripts/FoodSpawner.h"
@@ -45,9 +49,14 @@ int MatchSeams::GhostFoodCount() {
 }
 
 void MatchSeams::ShakeCamera(float duration, float power) {
-    // The shaker comes with the match display; until then a death near the player is quiet.
-    (void)duration;
-    (void)power;
+    if (TweenShaker::instance) TweenShaker::instance->PublicShake(duration, power);
+}
+
+void MatchSeams::RemoveNameTag(Engine::GameObject& tag) {
+    // Tags are pooled by their manager; one made some other way (a bare test) simply goes.
+    auto* nameTag = tag.GetComponent<NameTag>();
+    if (nameTag && GameScene::Ref && GameScene::Ref->nameTagManager) GameScene::Ref->nameTagManager->RemoveFromActiveTags(nameTag);
+    else Engine::GameObject::Destroy(&tag);
 }
 
 void MatchSeams::CreateNameTag(Engine::GameObject& actor) {

@@ -30,6 +30,8 @@ public:
     static int GhostFoodCount();
     // Shakes the camera unless a shake runs.
     static void ShakeCamera(float duration, float power);
+    // A dead worm's name tag goes back to the tags' pool.
+    static void RemoveNameTag(Engine::GameObject& tag);
     // Gives the worm on actor its floating name tag.
     static void CreateNameTag(Engine::GameObject& actor);
 };

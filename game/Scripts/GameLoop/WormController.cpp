@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/task/Routines.h"
 #include "engine/task/TaskScheduler.h"
+#include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
@@ -55,7 +56,14 @@ float WormController::ScaleFactorFor(int segments) const { return 1.0f + scaleUp
 int WormController::GetRandomSkinID() {
     const int count = ZelmoraManager::Ref ? static_cast<int>(ZelmoraManager::Ref->gameConfig.allWorms.size()) : 0;
     // Range's upper bound is exclusive: 0 to length - 3 inclusive.
-    return Engine::Random::Range(0, std::max(1, count - 2));
+    const int choices = std::max(1, count - 2);
+    // Never the player's own skin, so the player can always tell which worm is theirs: one draw
+    // over the others, stepping over the player's (the same single draw per worm as before, so a
+    // seed still spawns the same match).
+    const int own = ZelmoraManager::Ref && ZelmoraManager::Ref->Data ? ZelmoraManager::Ref->Data->selectedWorm : -1;
+    if (own < 0 || own >= choices || choices < 2) return Engine::Random::Range(0, choices);
+    const int drawn = Engine::Random::Range(0, choices - 1);
+    return drawn >= own ? drawn + 1 : drawn;
 }
 
 void WormController::CreateWorm(GameObject& actor, bool bot) {
@@ -221,7 +229,7 @@ void WormController::HandleDeath() {
     TallyAtDeath();
     const bool keep = KeepsBodyAfterDeath();
     if (!keep) {
-        if (GameObject* tag = nameTag.Get()) GameObject::Destroy(tag);
+        if (GameObject* tag = nameTag.Get()) MatchSeams::RemoveNameTag(*tag);
         nameTag.Reset();
     }
 

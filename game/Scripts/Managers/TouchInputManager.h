@@ -29,14 +29,14 @@ public:
     static constexpr int kHighestFingerId = 10;
 
     // The boost button graphic shown under the boost finger: its object and its rectangle.
-    struct BoostButton {
+    struct SpeedUpButtonUI {
         Engine::Handle<Engine::GameObject> buttonGO;
         Engine::Handle<Engine::RectTransform> buttonRect;
     };
 
     int movementFingerId = kNoFinger;
     int boostFingerId = kNoFinger;
-    BoostButton speedUpButtonUI;
+    SpeedUpButtonUI speedUpButtonUI;
     // The joystick feeder; JoystickPositionController::Instance when left unset.
     JoystickPositionController* joystick = nullptr;
 
