@@ -22,14 +22,16 @@ struct ObjectPool::Placement {
 };
 
 namespace {
+// The pool's note is held by handle beside its object, so the checks that run every frame over
+// every object out need no component search.
 struct Out {
     Handle<GameObject> object;
+    Handle<PooledInstance> record;
     unsigned generation;
 };
 
 struct DelayedReturn {
-    Handle<GameObject> object;
-    unsigned generation;
+    Out out;
     double at;
 };
 
@@ -73,7 +75,7 @@ GameObject* SceneMark() {
 bool IsOut(const Out& out) {
     const GameObject* object = out.object.Get();
     if (!object || object->destroyQueued()) return false;
-    const auto* record = object->GetComponent<PooledInstance>();
+    const PooledInstance* record = out.record.Get();
     return record && !record->spare && record->generation == out.generation;
 }
 
@@ -171,7 +173,7 @@ GameObject* ObjectPool::Take(std::string_view key, const Templates::Builder* bui
     record->spare = false;
     record->sceneMark = mark->GetHandle();
     ++record->generation;
-    S().taken.push_back({handle, record->generation});
+    S().taken.push_back({handle, HandleOf(record), record->generation});
     TellPoolables(*object, &Poolable::OnTaken);
     Root();  // its keeper runs the delayed and scene-end returns
     return handle.Get();
@@ -187,7 +189,7 @@ bool ObjectPool::Return(GameObject* object, float delaySeconds) {
     }
     if (record->spare) return true;
     if (delaySeconds > 0.0f) {
-        S().delayed.push_back({object->GetHandle(), record->generation, Clock::time + delaySeconds});
+        S().delayed.push_back({{object->GetHandle(), HandleOf(record), record->generation}, Clock::time + delaySeconds});
         return true;
     }
     PutAway(*object, *record);
@@ -197,7 +199,7 @@ bool ObjectPool::Return(GameObject* object, float delaySeconds) {
 void ObjectPool::ReturnAll() {
     const auto taken = S().taken;  // hooks may take again
     for (const Out& out : taken)
-        if (IsOut(out)) PutAway(*out.object.Get(), *out.object->GetComponent<PooledInstance>());
+        if (IsOut(out)) PutAway(*out.object.Get(), *out.record.Get());
 }
 
 void ObjectPool::Step() {
@@ -209,13 +211,13 @@ void ObjectPool::Step() {
         return true;
     });
     for (const DelayedReturn& d : due)
-        if (IsOut({d.object, d.generation})) PutAway(*d.object.Get(), *d.object->GetComponent<PooledInstance>());
+        if (IsOut(d.out)) PutAway(*d.out.object.Get(), *d.out.record.Get());
 
     std::erase_if(s.taken, [](const Out& out) { return !IsOut(out); });
     const auto taken = s.taken;
     for (const Out& out : taken) {
         if (!IsOut(out)) continue;
-        auto* record = out.object->GetComponent<PooledInstance>();
+        PooledInstance* record = out.record.Get();
         if (!record->sceneMark) PutAway(*out.object.Get(), *record);
     }
     std::erase_if(s.taken, [](const Out& out) { return !IsOut(out); });
@@ -231,7 +233,7 @@ int ObjectPool::SpareCount(std::string_view key) {
 int ObjectPool::TakenCount(std::string_view key) {
     const auto& taken = S().taken;
     return static_cast<int>(std::count_if(taken.begin(), taken.end(), [&](const Out& out) {
-        return IsOut(out) && out.object->GetComponent<PooledInstance>()->key == key;
+        return IsOut(out) && out.record->key == key;
     }));
 }
 

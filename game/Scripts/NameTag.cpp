@@ -17,6 +17,7 @@ Engine::GameObject* NameTag::Build(Engine::Transform* parent) {
     Engine::RectTransform* root = Engine::RectTransform::Create("NameTag", parent);
     root->Place({0.0f, 0.0f}, {0.0f, 0.0f}, kTagSize, {0.5f, 0.0f});
     auto* tag = root->gameObject().AddComponent<NameTag>();
+    tag->rect = root;
     tag->nameText = WindowLook::Label(root->transform(), "Name", "", 28.0f, {0.0f, 0.0f}, kTagSize, kOthersColor);
     return &root->gameObject();
 }

@@ -12,6 +12,7 @@
 
 namespace Zelmora::Engine {
 class GameObject;
+class RectTransform;
 class Transform;
 class UIText;
 }  // namespace Zelmora::Engine
@@ -21,6 +22,8 @@ namespace Zelmora::Game {
 class NameTag : public Engine::Component, public Engine::Poolable {
 public:
     Engine::UIText* nameText = nullptr;
+    // Its own rectangle, which the manager moves every frame.
+    Engine::RectTransform* rect = nullptr;
     // The head it follows.
     Engine::Handle<Engine::GameObject> target;
     bool isPlayer = false;

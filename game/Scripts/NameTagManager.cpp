@@ -45,10 +45,11 @@ void NameTagManager::LateUpdate() {
         if (!tag->isPlayer) {
             const bool shown = inFront && onScreen;
             if (tag->gameObject().activeSelf() != shown) tag->gameObject().SetActive(shown);
+            // A hidden tag is placed again when it shows; most of the field is off the screen.
+            if (!shown) continue;
         }
-        if (!inFront) continue;
-        if (auto* rect = tag->gameObject().GetComponent<Engine::RectTransform>())
-            rect->SetAnchoredPosition(canvas ? canvas->ScreenToCanvas({p.x, p.y}) : glm::vec2(p.x, p.y));
+        if (!inFront || !tag->rect) continue;
+        tag->rect->SetAnchoredPosition(canvas ? canvas->ScreenToCanvas({p.x, p.y}) : glm::vec2(p.x, p.y));
     }
 }
 
