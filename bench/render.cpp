@@ -59,9 +59,16 @@ double FillFrame() {
     Engine::SpriteBatch& batch = Application::Batch();
     const Clock::time_point start = Clock::now();
     device.BeginFrame(Engine::Color::Black());
-    const SDL_FRect whole{0.0f, 0.0f, static_cast<float>(size.x), static_cast<float>(size.y)};
-    batch.DrawScreenRect(Application::Sprites().White(), whole, Engine::Color::Hex(0x2E7D32), 0);
-    batch.Flush();
+    // Straight to the renderer: the batch would turn a plain opaque quad over the whole screen
+    // into the clear colour, which is not the shading of every pixel that this frame stands for.
+    const Engine::Sprite& white = Application::Sprites().White();
+    const SDL_Color green{0x2E, 0x7D, 0x32, 255};
+    const float w = static_cast<float>(size.x), h = static_cast<float>(size.y);
+    const glm::vec2 uv = (white.uvMin + white.uvMax) * 0.5f;
+    const SDL_Vertex quad[4] = {{{0, 0}, green, {uv.x, uv.y}}, {{w, 0}, green, {uv.x, uv.y}},
+                                {{w, h}, green, {uv.x, uv.y}}, {{0, h}, green, {uv.x, uv.y}}};
+    const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(batch.sdlRenderer(), white.texture, quad, 4, indices, 6);
     device.Finish();
     const double spent = Microseconds(start);
     device.Present();

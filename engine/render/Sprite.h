@@ -23,6 +23,11 @@ struct Sprite {
     float pixelsPerUnit = 100.0f;
     // 0..1 from the left and from the bottom, as art tools measure it; (0.5, 0.5) is the centre.
     glm::vec2 pivot{0.5f};
+    // What its pixels are, known once they are painted: every one fully opaque, and every one
+    // plain opaque white. The sprite batch lets an opaque picture over the whole screen hide
+    // what lies beneath it, and turns a plain white one into the clear colour.
+    bool opaque = false;
+    bool plainWhite = false;
 
     glm::vec2 WorldSize() const { return glm::vec2(pixelSize) / pixelsPerUnit; }
 

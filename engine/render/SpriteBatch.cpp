@@ -29,6 +29,20 @@ Extent ExtentOf(glm::vec2 pivot, glm::vec2 size) {
 
 }  // namespace
 
+// An opaque picture, unclipped and untinted by any transparency, whose rectangle takes in the
+// whole screen: nothing drawn before it can be seen.
+bool SpriteBatch::Covers(const ScreenItem& item, glm::vec2 viewport) {
+    if (!item.sprite->opaque || item.clip >= 0) return false;
+    const auto& v = item.vertices;
+    const SDL_Color c = v[0].color;
+    for (const SDL_Vertex& corner : v)
+        if (corner.color.a != 255 || corner.color.r != c.r || corner.color.g != c.g || corner.color.b != c.b) return false;
+    // Upright: the corners run top-left, top-right, bottom-right, bottom-left.
+    const SDL_FPoint a = v[0].position, b = v[2].position;
+    if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) return false;
+    return a.x <= 0.0f && a.y <= 0.0f && b.x >= viewport.x && b.y >= viewport.y;
+}
+
 void SpriteBatch::Begin(const OrthographicCamera& camera, Culling culling) {
     begun = camera;
     begunCulling = culling;
@@ -161,6 +175,36 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     stats.culled = culledAtSubmit;
     stats.submitted = static_cast<int>(world.size() + screen.size()) + culledAtSubmit;
 
+    // The screen in its drawing order, and the last picture in it that hides all before it.
+    screenKeys.clear();
+    for (uint32_t i = 0; i < screen.size(); ++i) screenKeys.emplace_back(SortKey(screen[i].order, 0), i);
+    std::sort(screenKeys.begin(), screenKeys.end());
+    const glm::vec2 viewport(camera.ViewportSize());
+    size_t firstShown = 0;
+    for (size_t k = screenKeys.size(); k-- > 0;) {
+        if (Covers(screen[screenKeys[k].second], viewport)) {
+            firstShown = k;
+            break;
+        }
+    }
+    const bool covered = !screenKeys.empty() && Covers(screen[screenKeys[firstShown].second], viewport);
+    if (covered) {
+        stats.hidden = static_cast<int>(world.size() + firstShown);
+        world.clear();
+        // A plain white cover is one colour over every pixel: the clear writes that colour at a
+        // fraction of the cost of shading a quad over the whole screen.
+        const ScreenItem& cover = screen[screenKeys[firstShown].second];
+        if (cover.sprite->plainWhite) {
+            const SDL_Color c = cover.vertices[0].color;
+            if (renderer) {
+                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+                SDL_RenderClear(renderer);
+            }
+            ++firstShown;
+            ++stats.drawn;
+        }
+    }
+
     // World: place every sprite, drop those outside the view, then sort what is left.
     const Rect view = camera.VisibleRect();
     const float ppu = camera.PixelsPerUnit();
@@ -221,17 +265,14 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
         EmitQuad(item.quad);
     }
     SubmitRun(runTexture);
-    stats.drawn = static_cast<int>(keys.size());
+    stats.drawn += static_cast<int>(keys.size());
 
-    // Screen: the canvas over the world, in draw order and then as submitted.
-    keys.clear();
-    for (uint32_t i = 0; i < screen.size(); ++i) keys.emplace_back(SortKey(screen[i].order, 0), i);
-    std::sort(keys.begin(), keys.end());
+    // Screen: the canvas over the world, in draw order and then as submitted, from the cover on.
     runTexture = nullptr;
     runId = -1;
     int runClip = -1;
-    for (const auto& [key, index] : keys) {
-        const ScreenItem& item = screen[index];
+    for (size_t k = firstShown; k < screenKeys.size(); ++k) {
+        const ScreenItem& item = screen[screenKeys[k].second];
         if (item.sprite->textureId != runId || item.clip != runClip) {
             SubmitRun(runTexture);
             if (item.clip != runClip && renderer) SDL_RenderSetClipRect(renderer, item.clip >= 0 ? &clips[item.clip] : nullptr);
@@ -243,7 +284,7 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     }
     SubmitRun(runTexture);
     if (runClip >= 0 && renderer) SDL_RenderSetClipRect(renderer, nullptr);
-    stats.drawn += static_cast<int>(screen.size());
+    stats.drawn += static_cast<int>(screenKeys.size() - firstShown);
 
     Clear();
 }

@@ -8,6 +8,11 @@
 // lets world sprites outside the view be dropped as they are submitted, before they cost memory;
 // a batch flushed without Begin culls at Flush instead. Without a renderer Flush still culls,
 // sorts and counts, which is all a headless run needs.
+//
+// Fill is what a frame costs on a renderer without a graphics card: every pixel of every quad is
+// shaded in software. So a screen sprite that is opaque, upright and takes in the whole screen (a
+// backdrop) hides everything drawn before it, which is then not drawn at all; a plain white one
+// (a solid colour) becomes the clear colour instead of a quad. The picture is the same.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -42,6 +47,8 @@ public:
         int drawn = 0;
         int culled = 0;
         int drawCalls = 0;
+        // Left undrawn beneath an opaque picture over the whole screen (a window's backdrop).
+        int hidden = 0;
     };
 
     explicit SpriteBatch(SDL_Renderer* renderer = nullptr) : renderer(renderer) {}
@@ -105,6 +112,7 @@ private:
         int clip;  // index into clips, or -1
         std::array<SDL_Vertex, 4> vertices;
     };
+    static bool Covers(const ScreenItem& item, glm::vec2 viewport);
     void EmitQuad(const std::array<SDL_Vertex, 4>& quad);
     void SubmitRun(SDL_Texture* texture);
 
@@ -129,6 +137,7 @@ private:
     // Reused from frame to frame so a steady scene allocates nothing.
     std::vector<Placed> placed;
     std::vector<std::pair<uint64_t, uint32_t>> keys;
+    std::vector<std::pair<uint64_t, uint32_t>> screenKeys;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
     Stats stats;

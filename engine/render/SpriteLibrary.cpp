@@ -53,6 +53,8 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
     struct Raster {
         const Source* source;
         Image image;
+        bool opaque;
+        bool plainWhite;
     };
     std::vector<Raster> rasters;
     rasters.reserve(sources.size());
@@ -68,7 +70,15 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
             source.draw(painter);
         }
         image.BleedIntoTransparent();
-        rasters.push_back({&source, std::move(image)});
+        bool opaque = true, plainWhite = true;
+        for (int y = 0; y < image.height() && opaque; ++y) {
+            const uint8_t* row = image.Row(y);
+            for (int x = 0; x < image.width() * 4; x += 4) {
+                opaque = opaque && row[x + 3] == 255;
+                plainWhite = plainWhite && row[x] == 255 && row[x + 1] == 255 && row[x + 2] == 255;
+            }
+        }
+        rasters.push_back({&source, std::move(image), opaque, opaque && plainWhite});
     }
     // Tallest first packs shelves tightly; names break ties so every run packs alike.
     std::stable_sort(rasters.begin(), rasters.end(), [](const Raster& a, const Raster& b) {
@@ -129,6 +139,8 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         built.sprite.pixelSize = size;
         built.sprite.pixelsPerUnit = source.pixelsPerUnit > 0.0f ? source.pixelsPerUnit : 1.0f;
         built.sprite.pivot = source.pivot;
+        built.sprite.opaque = slot.raster->opaque;
+        built.sprite.plainWhite = slot.raster->plainWhite;
         sprites.insert_or_assign(source.name, std::move(built));
     }
 

@@ -1,7 +1,11 @@
 #include "engine/render/SpriteBatch.h"
 
+#include "engine/render/SpriteLibrary.h"
+
 #include <gtest/gtest.h>
 
+#include <array>
+#include <string>
 #include <vector>
 
 namespace Zelmora::Engine {
@@ -101,6 +105,97 @@ TEST_F(SpriteBatchCounting, FlushEmptiesTheBatch) {
     batch.Flush(camera);
     EXPECT_EQ(batch.LastStats().submitted, 0);
     EXPECT_EQ(batch.LastStats().drawCalls, 0);
+}
+
+// A backdrop over the whole screen hides what lies beneath it. Each case draws a world sprite and
+// a screen sprite, then the candidate backdrop, then one small sprite on top.
+struct CoverCase {
+    const char* name;
+    bool opaqueSprite;
+    bool plainWhite;
+    SDL_FRect rect;
+    uint8_t alpha;
+    bool clipped;
+    float rotation;
+    bool hides;
+};
+
+class SpriteBatchCover : public SpriteBatchCounting, public ::testing::WithParamInterface<CoverCase> {};
+
+TEST_P(SpriteBatchCover, HidesWhatLiesBeneathOnlyAWholeScreenOpaqueBackdrop) {
+    const CoverCase& c = GetParam();
+    Sprite backdrop = atlas[1];
+    backdrop.opaque = c.opaqueSprite;
+    backdrop.plainWhite = c.plainWhite;
+    backdrop.pixelSize = {static_cast<int>(c.rect.w), static_cast<int>(c.rect.h)};
+    Put(0, {0, 0});
+    batch.DrawScreenRect(atlas[0], {0, 0, 10, 10}, Color::White(), 0);
+    const SDL_Rect clip{0, 0, 1600, 1000};
+    if (c.clipped) batch.SetScreenClip(&clip);
+    const Color tint{0.2f, 0.3f, 0.5f, c.alpha / 255.0f};
+    if (c.rotation == 0.0f) batch.DrawScreenRect(backdrop, c.rect, tint, 0);
+    else batch.DrawScreen({&backdrop, {800, 500}, c.rotation, glm::vec2(1.0f), tint, 0});
+    batch.SetScreenClip(nullptr);
+    batch.DrawScreenRect(atlas[0], {5, 5, 10, 10}, Color::White(), 0);
+    batch.Flush(camera);
+
+    const SpriteBatch::Stats& stats = batch.LastStats();
+    EXPECT_EQ(stats.hidden, c.hides ? 2 : 0) << c.name;
+    EXPECT_EQ(stats.drawn + stats.hidden, 4) << c.name;
+    // A plain white backdrop is the clear colour: only the sprite on top is left to draw. Any
+    // other backdrop is drawn itself, in the same run as the top sprite when it shares its atlas.
+    const int calls = c.hides ? (c.plainWhite ? 1 : 2) : 4;
+    EXPECT_EQ(stats.drawCalls, calls) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Backdrops, SpriteBatchCover,
+    ::testing::Values(CoverCase{"plain colour", true, true, {0, 0, 1600, 1000}, 255, false, 0, true},
+                      CoverCase{"opaque picture", true, false, {0, 0, 1600, 1000}, 255, false, 0, true},
+                      CoverCase{"larger than the screen", true, true, {-50, -20, 1700, 1100}, 255, false, 0, true},
+                      CoverCase{"translucent tint", true, true, {0, 0, 1600, 1000}, 254, false, 0, false},
+                      CoverCase{"picture with holes", false, false, {0, 0, 1600, 1000}, 255, false, 0, false},
+                      CoverCase{"a pixel short", true, true, {0, 0, 1600, 999}, 255, false, 0, false},
+                      CoverCase{"clipped", true, true, {0, 0, 1600, 1000}, 255, true, 0, false},
+                      CoverCase{"turned", true, true, {0, 0, 3000, 3000}, 255, false, 10, false}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// With a real renderer the plain backdrop's colour fills the screen exactly as its quad would,
+// the world beneath is gone and the sprite on top is still drawn.
+TEST(SpriteBatchDrawing, PlainBackdropBecomesTheClearColour) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SpriteLibrary library;
+        ASSERT_TRUE(library.Build(renderer, 256, 2));
+        ASSERT_TRUE(library.White().plainWhite);
+        ASSERT_FALSE(library.Placeholder().plainWhite);
+        OrthographicCamera camera;
+        camera.SetViewportSize({64, 48});
+        SpriteBatch batch(renderer);
+        batch.Draw({&library.White(), {0, 0}, 0, glm::vec2(100.0f), Color::Hex(0xFF0000), 0});
+        batch.DrawScreenRect(library.White(), {0, 0, 64, 48}, Color::Hex(0x14205C), 0);
+        batch.DrawScreenRect(library.White(), {8, 8, 8, 8}, Color::Hex(0x00FF00), 0);
+        batch.Flush(camera);
+        SDL_RenderPresent(renderer);
+        const auto pixel = [&](int x, int y) {
+            const auto* p = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+            return std::array<int, 3>{p[0], p[1], p[2]};
+        };
+        EXPECT_EQ(pixel(40, 30), (std::array<int, 3>{0x14, 0x20, 0x5C}));
+        EXPECT_EQ(pixel(0, 0), (std::array<int, 3>{0x14, 0x20, 0x5C}));
+        EXPECT_EQ(pixel(12, 12), (std::array<int, 3>{0x00, 0xFF, 0x00}));
+        EXPECT_EQ(batch.LastStats().hidden, 1);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
 }
 
 }  // namespace
