@@ -87,6 +87,14 @@ bool Input::GetGamepadButtonDown(GamepadButton button) {
     const int i = static_cast<int>(button);
     return i >= 0 && i < kGamepadButtonCount && padDown[i];
 }
+bool Input::AnyGamepadInput() {
+    for (const bool held : padHeld)
+        if (held) return true;
+    for (const float axis : padAxes)
+        if (axis > 0.5f || axis < -0.5f) return true;
+    return false;
+}
+
 float Input::GetGamepadAxis(GamepadAxis axis) {
     const int i = static_cast<int>(axis);
     return i >= 0 && i < kGamepadAxisCount ? padAxes[i] : 0.0f;

@@ -116,6 +116,8 @@ public:
     static bool GetGamepadButton(GamepadButton button);
     static bool GetGamepadButtonDown(GamepadButton button);
     static float GetGamepadAxis(GamepadAxis axis);
+    // Whether a controller is being used now: a button held, or a stick or trigger past half way.
+    static bool AnyGamepadInput();
     // A controller came or went (SDL's device events, or a driver's injection); going away
     // releases what it held.
     static void SetGamepadCount(int count);

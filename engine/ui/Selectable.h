@@ -34,6 +34,9 @@ public:
     ColorBlock colors;
     // Scale of the control's object while pressed; 1 leaves the scale alone.
     float pressedScale = 1.0f;
+    // Takes the keyboard's and controller's focus first when it comes to this control's screen
+    // or window (a window's main answer, a menu's main button); see FocusNavigator.
+    bool focusFirst = false;
     Event<bool> onPressChanged;
 
     // Null tints the control's own graphic, if it has one.

@@ -10,6 +10,9 @@ void UISprites::Register(SpriteLibrary& library) {
     library.Register({kRoundedPanel, {64, 64}, 64.0f, glm::vec2(0.5f), [](Painter& p) {
                           p.FillRoundedRect({0.0f, 0.0f}, p.Size(), 22.0f, Color::White());
                       }});
+    library.Register({kRoundedOutline, {64, 64}, 64.0f, glm::vec2(0.5f), [](Painter& p) {
+                          p.StrokeRoundedRect({3.0f, 3.0f}, p.Size() - glm::vec2(3.0f), 20.0f, 6.0f, Color::White());
+                      }});
     library.Register({kCircle, {128, 128}, 128.0f, glm::vec2(0.5f), [](Painter& p) {
                           p.FillCircle(p.Center(), 63.0f, Color::White());
                       }});

@@ -90,6 +90,7 @@ Engine::GameObject* GdprModal::Build(Engine::Transform* parent) {
                                                     WindowLook::ButtonStyle::Blue, {-210.0f, -235.0f}, {400.0f, 120.0f});
     Engine::Button* accept = WindowLook::MakeButton(b, "AcceptButton", ModalTexts::Get("Accept"),
                                                     WindowLook::ButtonStyle::Green, {210.0f, -235.0f}, {400.0f, 120.0f});
+    accept->focusFirst = true;
     policy->Listen(policy->onClick, [window] { window->OpenPrivacyPolicy(); });
     accept->Listen(accept->onClick, [window] { window->AcceptGDPR(); });
     return &window->gameObject();

@@ -1,6 +1,8 @@
 #include "FlowRunner.h"
 #include "engine/app/Application.h"
 #include "engine/core/Gamepads.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Selectable.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
@@ -172,6 +174,8 @@ FlowRunner::Outcome FlowRunner::RunStep(const json& step) {
         }
         if (step.contains("expectShown")) return ExpectShown(step["expectShown"].get<std::string>(), true, within);
         if (step.contains("expectHidden")) return ExpectShown(step["expectHidden"].get<std::string>(), false, within);
+        if (step.contains("expectFocus"))
+            return ExpectFocus(step["expectFocus"].is_null() ? std::string() : step["expectFocus"].get<std::string>(), within);
         if (step.contains("expectText")) return ExpectText(step, within);
         if (step.contains("expectTexts"))
             return ExpectTexts(step["expectTexts"].get<std::string>(), step.value("sequence", json::array()), within);
@@ -303,6 +307,21 @@ FlowRunner::Outcome FlowRunner::ExpectShown(const std::string& path, bool shown,
         Advance(1);
     }
     return {false, fmt::format("still {} after {} s", shown ? "not shown" : "shown", within)};
+}
+
+FlowRunner::Outcome FlowRunner::ExpectFocus(const std::string& path, float within) {
+    const int frames = FramesFor(within);
+    for (int i = 0;; ++i) {
+        const Engine::Selectable* focused = Engine::FocusNavigator::Focused();
+        Engine::GameObject* wanted = path.empty() ? nullptr : driver.Find(path);
+        if (focused ? wanted && &focused->gameObject() == wanted : path.empty())
+            return {true, fmt::format("after {:.2f} s", i * Engine::Application::kHeadlessFrameTime)};
+        if (i >= frames) {
+            return {false, focused ? fmt::format("the focus is on {}", focused->gameObject().name)
+                                   : std::string("nothing has the focus")};
+        }
+        Advance(1);
+    }
 }
 
 FlowRunner::Outcome FlowRunner::ExpectText(const json& step, float within) {

@@ -36,6 +36,8 @@ public:
 private:
     Outcome Wait(float seconds);
     Outcome ExpectShown(const std::string& path, bool shown, float within);
+    // An empty path: nothing has the focus.
+    Outcome ExpectFocus(const std::string& path, float within);
     Outcome ExpectText(const nlohmann::json& step, float within);
     Outcome ExpectTexts(const std::string& path, const nlohmann::json& sequence, float within);
     Outcome Touch(const nlohmann::json& touch);

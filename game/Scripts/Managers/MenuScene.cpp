@@ -90,6 +90,7 @@ void MenuScene::Build(Engine::Scene&) {
     Engine::Button* play = WindowLook::MakeButton(menu->transform(), "PlayButton",
                                                   "\u25B6 " + LocalizationManager::GetUIText("Play"),
                                                   WindowLook::ButtonStyle::Green, {0.0f, -305.0f}, {600.0f, 190.0f});
+    play->focusFirst = true;
     if (Engine::UIText* caption = WindowLook::Caption(*play))
         LocalizationManager::BindText(*caption, [] { return "<b>\u25B6 " + LocalizationManager::GetUIText("Play") + "</b>"; });
     play->gameObject().AddComponent<PlayButtonAnimator>();

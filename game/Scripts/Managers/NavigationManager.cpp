@@ -1,11 +1,13 @@
 #include "game/Scripts/Managers/NavigationManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Clock.h"
 #include "engine/core/Gamepads.h"
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Transform.h"
+#include "engine/ui/FocusNavigator.h"
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/DataManager.h"
@@ -16,8 +18,13 @@
 #include "game/Scripts/Modals/PauseModal.h"
 #include "game/Scripts/Panels/ModeSelectionPanel.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Zelmora::Game {
 
+using Engine::FocusNavigator;
+using Engine::GamepadAxis;
 using Engine::GamepadButton;
 using Engine::Input;
 using Engine::Key;
@@ -36,6 +43,77 @@ void NavigationManager::Update() {
         Back();
     else if (Input::GetKeyDown(Key::P) || Input::GetGamepadButtonDown(GamepadButton::Start))
         TogglePause();
+    Navigate();
+}
+
+bool NavigationManager::DirectionsSteer() {
+    const GameScene* match = GameScene::Ref;
+    return match && match->CanPause() && !match->isReviveOffered;
+}
+
+void NavigationManager::Navigate() {
+    // A pointer player never sees the ring; the directions' own player gets it back at once.
+    if (Input::mouseDelta() != glm::vec2(0.0f) || Input::touchCount() > 0 ||
+        Input::GetMouseButtonDown(Engine::MouseButton::Left)) {
+        FocusNavigator::Hide();
+        pointerLast = true;
+    } else if (Input::anyKeyDown() || Input::AnyGamepadInput()) {
+        pointerLast = false;
+    }
+    const bool steering = DirectionsSteer();
+    const bool stoppedSteering = steeredLastFrame && !steering;
+    steeredLastFrame = steering;
+    if (steering) {
+        FocusNavigator::Hide();
+        heldDirection = glm::vec2(0.0f);
+        return;
+    }
+    if (stoppedSteering && !pointerLast) FocusNavigator::Move(glm::vec2(0.0f));
+    if (const glm::vec2 direction = AskedDirection(); direction != glm::vec2(0.0f)) FocusNavigator::Move(direction);
+    if (Input::GetGamepadButtonDown(GamepadButton::A) || Input::GetKeyDown(Key::Return)) FocusNavigator::Press();
+    FocusNavigator::Refresh();
+}
+
+glm::vec2 NavigationManager::AskedDirection() {
+    // Screen directions, y down.
+    struct Way {
+        GamepadButton pad;
+        Key key;
+        glm::vec2 direction;
+    };
+    static constexpr Way kWays[] = {
+        {GamepadButton::DpadUp, Key::Up, {0.0f, -1.0f}},
+        {GamepadButton::DpadDown, Key::Down, {0.0f, 1.0f}},
+        {GamepadButton::DpadLeft, Key::Left, {-1.0f, 0.0f}},
+        {GamepadButton::DpadRight, Key::Right, {1.0f, 0.0f}},
+    };
+    glm::vec2 held(0.0f);
+    for (const Way& way : kWays) {
+        if (Input::GetGamepadButtonDown(way.pad) || Input::GetKeyDown(way.key)) {
+            heldDirection = way.direction;
+            heldSeconds = 0.0f;
+            nextRepeat = kRepeatDelay;
+            return way.direction;
+        }
+        if (Input::GetGamepadButton(way.pad) || Input::GetKey(way.key)) held = way.direction;
+    }
+    // The stick counts along its stronger axis once it leans far enough.
+    const glm::vec2 stick(Input::GetGamepadAxis(GamepadAxis::LeftX), Input::GetGamepadAxis(GamepadAxis::LeftY));
+    if (held == glm::vec2(0.0f) && std::max(std::abs(stick.x), std::abs(stick.y)) >= kStickThreshold)
+        held = std::abs(stick.x) >= std::abs(stick.y) ? glm::vec2(stick.x > 0.0f ? 1.0f : -1.0f, 0.0f)
+                                                      : glm::vec2(0.0f, stick.y > 0.0f ? 1.0f : -1.0f);
+    if (held != heldDirection) {
+        // A new lean of the stick is a press; letting go ends the repeat.
+        heldDirection = held;
+        heldSeconds = 0.0f;
+        nextRepeat = kRepeatDelay;
+        return held;
+    }
+    if (held == glm::vec2(0.0f)) return held;
+    heldSeconds += Engine::Clock::unscaledDeltaTime;
+    if (heldSeconds < nextRepeat) return glm::vec2(0.0f);
+    nextRepeat += kRepeatInterval;
+    return held;
 }
 
 BaseModal* NavigationManager::TopWindow() {

@@ -119,6 +119,7 @@ Engine::GameObject* DailyLoginModal::Build(Engine::Transform* parent) {
     Engine::Button* claim = WindowLook::MakeButton(ads->transform(), "ClaimButton", ModalTexts::Get("Claim"),
                                                    WindowLook::ButtonStyle::Blue, {-200.0f, -kBodySize.y * 0.5f + 90.0f},
                                                    {340.0f, 120.0f});
+    claim->focusFirst = true;
     claim->Listen(claim->onClick, [window] { window->ClaimReward(); });
     Engine::Button* twice = WindowLook::MakeButton(ads->transform(), "DoubleClaimButton", ModalTexts::Get("ClaimDouble"),
                                                    WindowLook::ButtonStyle::Green, {200.0f, -kBodySize.y * 0.5f + 90.0f},
@@ -130,6 +131,7 @@ Engine::GameObject* DailyLoginModal::Build(Engine::Transform* parent) {
     Engine::Button* only = WindowLook::MakeButton(normal->transform(), "ClaimButton", ModalTexts::Get("Claim"),
                                                   WindowLook::ButtonStyle::Green, {0.0f, -kBodySize.y * 0.5f + 90.0f},
                                                   {400.0f, 120.0f});
+    only->focusFirst = true;
     only->Listen(only->onClick, [window] { window->ClaimReward(); });
     window->claimedNote = &WindowLook::Label(b, "ClaimedNote", ModalTexts::Get("ComeBackTomorrow"), 40.0f,
                                              {0.0f, -kBodySize.y * 0.5f + 90.0f}, {1200.0f, 80.0f}, WindowLook::kSoftTextColor)

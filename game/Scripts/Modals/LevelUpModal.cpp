@@ -94,6 +94,7 @@ Engine::GameObject* LevelUpModal::Build(Engine::Transform* parent) {
 
     Engine::Button* claim = WindowLook::MakeButton(b, "ClaimButton", ModalTexts::Get("Claim"), WindowLook::ButtonStyle::Blue,
                                                    {-225.0f, -292.0f}, {390.0f, 134.0f});
+    claim->focusFirst = true;
     claim->Listen(claim->onClick, [window] { window->ClaimReward(); });
     Engine::Button* twice = WindowLook::MakeButton(b, "DoubleClaimButton", ModalTexts::Get("ClaimDouble"),
                                                    WindowLook::ButtonStyle::Green, {225.0f, -292.0f}, {430.0f, 134.0f});

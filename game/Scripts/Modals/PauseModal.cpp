@@ -27,6 +27,7 @@ Engine::GameObject* PauseModal::Build(Engine::Transform* parent) {
     WindowLook::CloseButton(*body, *window);
     Engine::Button* resume = WindowLook::MakeButton(b, "ResumeButton", ModalTexts::Get("Resume"),
                                                     WindowLook::ButtonStyle::Green, {0.0f, 115.0f}, {460.0f, 130.0f});
+    resume->focusFirst = true;
     resume->Listen(resume->onClick, [window] { window->Resume(); });
     Engine::Button* settings = WindowLook::MakeButton(b, "SettingsButton", ModalTexts::Get("Settings"),
                                                       WindowLook::ButtonStyle::Blue, {0.0f, -40.0f}, {460.0f, 130.0f});

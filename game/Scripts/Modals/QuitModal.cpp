@@ -18,6 +18,7 @@ Engine::GameObject* QuitModal::Build(Engine::Transform* parent) {
                       WindowLook::kSoftTextColor);
     Engine::Button* cancel = WindowLook::MakeButton(b, "CancelButton", ModalTexts::Get("Cancel"),
                                                     WindowLook::ButtonStyle::Blue, {-190.0f, -130.0f});
+    cancel->focusFirst = true;
     cancel->Listen(cancel->onClick, [window] { window->CloseModal(); });
     Engine::Button* quit = WindowLook::MakeButton(b, "QuitButton", ModalTexts::Get("Quit"), WindowLook::ButtonStyle::Red,
                                                   {190.0f, -130.0f});

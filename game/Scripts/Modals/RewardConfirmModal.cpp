@@ -57,6 +57,7 @@ Engine::GameObject* RewardConfirmModal::Build(Engine::Transform* parent) {
 
     Engine::Button* claim = WindowLook::MakeButton(b, "ClaimButton", ModalTexts::Get("Claim"),
                                                    WindowLook::ButtonStyle::Green, {0.0f, -255.0f}, {380.0f, 126.0f});
+    claim->focusFirst = true;
     claim->Listen(claim->onClick, [window] { window->ConfirmReward(); });
     return &window->gameObject();
 }

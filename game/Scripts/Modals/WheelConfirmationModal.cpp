@@ -37,6 +37,7 @@ Engine::GameObject* WheelConfirmationModal::Build(Engine::Transform* parent) {
                                            WindowLook::kGoldTextColor);
     Engine::Button* claim = WindowLook::MakeButton(b, "ClaimButton", ModalTexts::Get("Claim"), WindowLook::ButtonStyle::Blue,
                                                    {-200.0f, -225.0f}, {340.0f, 120.0f});
+    claim->focusFirst = true;
     claim->Listen(claim->onClick, [window] { window->OnConfirm(); });
     Engine::Button* twice = WindowLook::MakeButton(b, "DoubleClaimButton", ModalTexts::Get("ClaimDouble"),
                                                    WindowLook::ButtonStyle::Green, {200.0f, -225.0f}, {400.0f, 120.0f});

@@ -186,6 +186,7 @@ MatchResultPanel* MatchResultPanel::Build(Transform& canvas) {
     });
     Engine::Button* again = WindowLook::MakeButton(b, "PlayAgainButton", ModalTexts::Get("Restart"),
                                                    WindowLook::ButtonStyle::Green, {260.0f, kButtonRow}, {580.0f, 140.0f});
+    again->focusFirst = true;
     again->Listen(again->onClick, [] {
         if (GameScene::Ref) GameScene::Ref->RestartGame();
     });

@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                            FlowCase{"LanguageKeptAndFollowedAtOnce",
                                                     {"language-slovak", "language-slovak-again"}},
                                            FlowCase{"PauseAndBack", {"pause-and-back"}},
-                                           FlowCase{"FocusLossSaves", {"focus-loss-saves", "focus-loss-saves-again"}}),
+                                           FlowCase{"FocusLossSaves", {"focus-loss-saves", "focus-loss-saves-again"}},
+                                           FlowCase{"AControllerAloneStartsAMatch", {"controller-only"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
