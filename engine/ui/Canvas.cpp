@@ -97,8 +97,14 @@ float Canvas::scaleFactor() const {
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    return std::exp2(logWidth + (logHeight - logWidth) * match) *
-           std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
+    const float fit = std::exp2(logWidth + (logHeight - logWidth) * match);
+    // The screens are laid out on the reference area: a larger interface may only grow into the
+    // room the screen leaves around it, or it would push the layout past the screen's edges (at
+    // 150 % the menu's tiles left a portrait screen and the play button a wide one).
+    const glm::vec2 designed = screen / fit;
+    const float room = std::max(1.0f, std::min(designed.x / referenceResolution.x, designed.y / referenceResolution.y));
+    const float player = std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
+    return fit * std::min(player, room);
 }
 
 glm::vec2 Canvas::size() const { return glm::vec2(Input::ScreenSize()) / scaleFactor(); }

@@ -1,5 +1,8 @@
 // The player's interface size, on top of each canvas's fit to the screen: 1 draws the interface as
-// designed, 1.5 half as large again. Every canvas's scale factor includes it.
+// designed, 0.8 smaller. Above 1 a canvas grows only as far as its reference area stays on the
+// screen: the screens are laid out on that area, and a canvas fitted to the screen by width,
+// height or a blend has no room left on one side, so today nothing is drawn larger than designed.
+// Every canvas's scale factor includes it.
 #pragma once
 
 namespace Zelmora::Engine {

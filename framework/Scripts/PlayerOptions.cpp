@@ -31,6 +31,12 @@ void PlayerOptions::Load() {
     if (!mended.empty()) Engine::Log::Warning("Settings out of range were put back in range: {}", mended);
 }
 
+const PlayerOptions::Range* PlayerOptions::Find(std::string_view key) {
+    for (const Range* option : kAll)
+        if (option->key == key) return option;
+    return nullptr;
+}
+
 int PlayerOptions::Get(const Range& option) {
     return std::clamp(Engine::LocalPreferences::GetInt(option.key, option.fallback), option.minimum, option.maximum);
 }

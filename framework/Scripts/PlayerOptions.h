@@ -38,6 +38,9 @@ public:
     // one warning naming each value that was mended).
     static void Load();
 
+    // The option stored under this key, or null.
+    static const Range* Find(std::string_view key);
+
     static int Get(const Range& option);
     // Stores the value (clamped) and raises Changed.
     static void Set(const Range& option, int value);

@@ -6,9 +6,11 @@
 #include "engine/core/Input.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIText.h"
 #include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
+#include "framework/Scripts/PlayerOptions.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/Autopilot.h"
 #include "game/Scripts/GameLoop/GameScene.h"
@@ -157,6 +159,8 @@ FlowRunner::Outcome FlowRunner::RunStep(const json& step) {
         }
         if (step.contains("expectProfile")) return ExpectProfile(step["expectProfile"], within);
         if (step.contains("grant")) return Grant(step["grant"]);
+        if (step.contains("options")) return SetOptions(step["options"]);
+        if (step.contains("expectLaidOut")) return ExpectLaidOut(step["expectLaidOut"]);
         if (step.contains("key")) return PressKey(step);
         if (step.contains("gamepad")) return Gamepad(step["gamepad"]);
         if (step.contains("window")) return WindowEvent(step["window"].get<std::string>());
@@ -409,6 +413,78 @@ FlowRunner::Outcome FlowRunner::Grant(const json& amounts) {
     if (amounts.contains("gems")) hub->AddZelmorasPremium(amounts["gems"].get<int>());
     Advance(1);
     return {true, ""};
+}
+
+FlowRunner::Outcome FlowRunner::SetOptions(const json& options) {
+    if (!options.is_object() || options.empty()) return {false, "\"options\" names options and their values"};
+    for (const auto& [name, value] : options.items())
+        if (!Game::PlayerOptions::Find(name) || !value.is_number_integer())
+            return {false, fmt::format("there is no option {} to set to {}", name, value.dump())};
+    // As the options window sets them: stored, and what shows them follows at once.
+    for (const auto& [name, value] : options.items()) Game::PlayerOptions::Set(*Game::PlayerOptions::Find(name), value.get<int>());
+    Advance(1);
+    return {true, ""};
+}
+
+namespace {
+struct ScreenBox {
+    glm::vec2 min{0.0f};
+    glm::vec2 max{0.0f};
+};
+
+// What of the element the player sees, in screen pixels: a label's text as laid out in its box
+// (it may run past the box), anything else its rectangle.
+ScreenBox VisibleBox(const Engine::GameObject& object) {
+    const auto* rect = object.GetComponent<Engine::RectTransform>();
+    const auto corners = rect->GetScreenCorners();
+    ScreenBox box{corners[0], corners[0]};
+    for (const glm::vec2& c : corners) {
+        box.min = glm::min(box.min, c);
+        box.max = glm::max(box.max, c);
+    }
+    const auto* label = object.GetComponent<Engine::UIText>();
+    const glm::vec2 units = rect->size();
+    if (!label || units.x <= 0.0f || units.y <= 0.0f) return box;
+    const glm::vec2 perUnit = (box.max - box.min) / units;
+    const glm::vec2 text = label->Layout(perUnit.x).size * perUnit;
+    const auto place = [](float from, float to, float length, int align) {
+        // align: 0 start, 1 centre, 2 end
+        const float start = align == 0 ? from : align == 1 ? (from + to - length) * 0.5f : to - length;
+        return glm::vec2(start, start + length);
+    };
+    using H = Engine::UIText::HorizontalAlign;
+    using V = Engine::UIText::VerticalAlign;
+    const int h = label->horizontalAlignment == H::Left ? 0 : label->horizontalAlignment == H::Right ? 2 : 1;
+    const int v = label->verticalAlignment == V::Top ? 0 : label->verticalAlignment == V::Bottom ? 2 : 1;
+    const glm::vec2 x = place(box.min.x, box.max.x, text.x, h);
+    const glm::vec2 y = place(box.min.y, box.max.y, text.y, v);
+    return {{x.x, y.x}, {x.y, y.y}};
+}
+}  // namespace
+
+FlowRunner::Outcome FlowRunner::ExpectLaidOut(const json& paths) {
+    if (!paths.is_array() || paths.empty()) return {false, "\"expectLaidOut\" lists element paths"};
+    constexpr float kTolerance = 0.5f;
+    const glm::vec2 screen(Engine::Input::ScreenSize());
+    std::vector<std::pair<std::string, ScreenBox>> boxes;
+    for (const auto& entry : paths) {
+        const std::string path = entry.get<std::string>();
+        if (!IsShown(path)) return {false, fmt::format("{} is not shown", path)};
+        const Engine::GameObject* object = driver.Find(path);
+        if (!object->GetComponent<Engine::RectTransform>()) return {false, fmt::format("{} is not an interface element", path)};
+        const ScreenBox box = VisibleBox(*object);
+        if (box.min.x < -kTolerance || box.min.y < -kTolerance || box.max.x > screen.x + kTolerance ||
+            box.max.y > screen.y + kTolerance)
+            return {false, fmt::format("{} is cut by the screen's edge: {:.0f},{:.0f} to {:.0f},{:.0f} on {}x{}", path,
+                                       box.min.x, box.min.y, box.max.x, box.max.y, screen.x, screen.y)};
+        for (const auto& [other, seen] : boxes) {
+            const bool apart = box.max.x <= seen.min.x + kTolerance || seen.max.x <= box.min.x + kTolerance ||
+                               box.max.y <= seen.min.y + kTolerance || seen.max.y <= box.min.y + kTolerance;
+            if (!apart) return {false, fmt::format("{} overlaps {}", path, other)};
+        }
+        boxes.emplace_back(path, box);
+    }
+    return {true, fmt::format("{} elements apart and on the screen", boxes.size())};
 }
 
 FlowRunner::Outcome FlowRunner::ExpectProfile(const json& wanted, float within) {

@@ -47,6 +47,8 @@ private:
     Outcome TapIfShown(const nlohmann::json& step, float within);
     Outcome ExpectProfile(const nlohmann::json& wanted, float within);
     Outcome Grant(const nlohmann::json& amounts);
+    Outcome SetOptions(const nlohmann::json& options);
+    Outcome ExpectLaidOut(const nlohmann::json& paths);
     // Runs frames one by one, handing a match's new player worm to the autopilot when it is on.
     void Advance(int frames);
     // The text on the label at path (the first label on it or below it), or nothing.

@@ -64,7 +64,11 @@ int main(int argc, char** argv) {
 
     bool passed = false;
     {
-        Engine::HeadlessDriver driver;
+        // A flow may name its screen ("screen": [540, 720]) to see the game in that shape.
+        glm::ivec2 screen{1280, 720};
+        if (script.contains("screen") && script["screen"].is_array() && script["screen"].size() == 2)
+            screen = {script["screen"][0].get<int>(), script["screen"][1].get<int>()};
+        Engine::HeadlessDriver driver(true, screen);
         if (!driver.ok()) {
             std::cerr << "Cannot open the application headless\n";
             return 2;

@@ -1,5 +1,7 @@
 #include "UITestWorld.h"
 
+#include "engine/ui/InterfaceScale.h"
+
 #include <glm/gtc/quaternion.hpp>
 
 #include <cmath>
@@ -34,6 +36,30 @@ INSTANTIATE_TEST_SUITE_P(Screens, CanvasScale,
                                            // twice as wide, as tall: halfway is the geometric mean
                                            ScaleCase{{3840, 1080}, {1920, 1080}, 0.5f, std::sqrt(2.0f)},
                                            ScaleCase{{1280, 720}, {1920, 1080}, 0.3f, 2.0f / 3.0f}));
+
+TEST_F(UITestWorld, TheInterfaceScaleShrinksButNeverPushesTheLayoutOffTheScreen) {
+    const struct {
+        glm::ivec2 screen;
+        float match;
+        float player;
+        float scale;
+    } cases[] = {
+        {{1280, 720}, 0.5f, 0.8f, 2.0f / 3.0f * 0.8f}, {{1280, 720}, 0.5f, 1.5f, 2.0f / 3.0f},
+        {{540, 720}, 0.0f, 0.8f, 0.28125f * 0.8f},     {{540, 720}, 0.0f, 1.5f, 0.28125f},
+        {{1680, 720}, 1.0f, 1.5f, 2.0f / 3.0f},        {{1024, 768}, 0.0f, 1.2f, 1024.0f / 1920.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.player);
+        Input::SetScreenSize(c.screen);
+        canvas->matchWidthOrHeight = c.match;
+        InterfaceScale::value = c.player;
+        EXPECT_NEAR(canvas->scaleFactor(), c.scale, 1e-4f);
+        // The reference area, where the screens are laid out, fits on the screen along the fitted side.
+        const glm::vec2 size = canvas->size();
+        EXPECT_TRUE(size.x >= 1920.0f - 0.01f || size.y >= 1080.0f - 0.01f) << size.x << " x " << size.y;
+    }
+    InterfaceScale::value = 1.0f;
+}
 
 struct AnchorCase {
     const char* what;

@@ -57,7 +57,11 @@ INSTANTIATE_TEST_SUITE_P(Flows, FlowTest,
                                                     {"language-slovak", "language-slovak-again"}},
                                            FlowCase{"PauseAndBack", {"pause-and-back"}},
                                            FlowCase{"FocusLossSaves", {"focus-loss-saves", "focus-loss-saves-again"}},
-                                           FlowCase{"AControllerAloneStartsAMatch", {"controller-only"}}),
+                                           FlowCase{"AControllerAloneStartsAMatch", {"controller-only"}},
+                                           FlowCase{"LayoutFourByThree", {"layout-4x3"}},
+                                           FlowCase{"LayoutUltraWide", {"layout-21x9"}},
+                                           FlowCase{"LayoutSmallPortrait", {"layout-540x720"}},
+                                           FlowCase{"LayoutTallPortrait", {"layout-720x1280"}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DriveTest, AFailingStepEndsTheRunWithTheRestSkipped) {
