@@ -3,18 +3,25 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Input.h"
 #include "engine/core/LocalPreferences.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Templates.h"
 #include "engine/task/Routines.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/Audio/AudioManager.h"
 #include "framework/Scripts/ContentManager.h"
 #include "framework/Scripts/DataManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
+#include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
+#include "game/Scripts/GameLoop/MatchScene.h"
 #include "game/Scripts/GameLoop/MatchSeams.h"
+#include "game/Scripts/GameLoop/PlayerMarkerView.h"
+#include "game/Scripts/MagnetPickupDetector.h"
 #include "game/Scripts/GameLoop/WormBody.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Panels/ReviveOffer.h"
@@ -58,6 +65,54 @@ glm::vec3 Normalized(const glm::vec3& v) {
 }
 
 }  // namespace
+
+void PlayerController::RegisterTemplate(std::string_view name) {
+    Engine::Templates::Register(name, [](Engine::Transform* parent) {
+        GameObject* head = GameObject::Create("PlayerWorm", parent);
+        head->tag = "PlayerHead";
+        head->layer = MatchScene::kSnakeLayer;
+
+        // The painted head faces +y; the worm moves along its local x, so the picture turns a quarter.
+        GameObject* shape = GameObject::Create("HeadShape", &head->transform());
+        shape->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
+        auto* headShape = shape->AddComponent<Engine::SpriteRenderer>();
+
+        GameObject* glow = GameObject::Create("HeadGlow", &head->transform());
+        auto* glowShape = glow->AddComponent<Engine::SpriteRenderer>();
+        glowShape->sortingOrder = 9;
+        glowShape->color = Engine::Color(1.0f, 1.0f, 1.0f, 0.8f);
+
+        // The magnet circle is drawn one unit in radius at scale 1; its volume is the same circle.
+        GameObject* magnet = GameObject::Create("MagnetCircle", &head->transform());
+        magnet->AddComponent<Engine::SpriteRenderer>(ArtNames::kMagnetCircle, 8);
+        magnet->transform().SetLocalScale(glm::vec3(MagnetPickupDetector::kRadius, MagnetPickupDetector::kRadius, 1.0f));
+        auto* magnetVolume = magnet->AddComponent<Engine::CircleCollider>();
+        magnetVolume->radius = 1.0f;
+        magnetVolume->listens = true;
+        magnetVolume->listenMask = 1u << MatchScene::kFoodLayer;
+        magnet->AddComponent<MagnetPickupDetector>()->magnetOwner = head;
+
+        auto* collider = head->AddComponent<Engine::CircleCollider>();
+        collider->radius = MatchScene::kHeadRadius;
+        collider->listens = true;
+        collider->listenMask = (1u << MatchScene::kSnakeLayer) | (1u << MatchScene::kFoodLayer) | (1u << MatchScene::kPickupLayer);
+
+        auto* player = head->AddComponent<PlayerController>();
+        player->headPart = head;
+        player->headShape = headShape;
+        player->headGlow = glow;
+        player->magnetCircle = magnet;
+        player->headCollider = collider;
+        player->bodyPartRadius = MatchScene::kBodyRadius;
+        player->isLocalPlayer = true;
+        if (ZelmoraManager* hub = ZelmoraManager::Ref) {
+            const int skin = hub->Data ? hub->Data->selectedWorm : 0;
+            glowShape->SetSprite(ArtNames::WormGlow(hub->gameConfig, skin));
+        }
+        PlayerMarkerView::Attach(*head);
+        return head;
+    });
+}
 
 void PlayerController::Awake() {
     totalBodyParts = 0;

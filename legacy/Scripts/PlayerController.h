@@ -3,7 +3,7 @@
 // mouse button is down, eats food, collects arena pickups, dies on the border and on computer
 // worms, and can be revived once per match with five seconds of protection. Its head's trigger
 // volume reports everything it touches to HandleContact; the magnet circle forwards food to the
-// same handler. The match scene builder creates it; GameScene reads it through
+// same handler. RegisterTemplate builds it, the match scene places it; GameScene reads it through
 // playerController / playerWormController.
 //
 // Food tally: each food item the player eats counts once towards the match statistics, the
@@ -16,6 +16,7 @@
 #include "game/Scripts/GameLoop/WormController.h"
 
 #include <functional>
+#include <string_view>
 
 namespace Zelmora::Engine {
 class Collider;
@@ -36,6 +37,10 @@ public:
     // Without an offer panel in the scene, a pending offer is declined this long after it would
     // have opened, as the panel's own countdown does (ReviveOffer::kReviveTimeout).
     static const float kReviveTimeout;
+
+    // Registers the player's worm under `name`: the head with its picture, glow, magnet circle
+    // (whose volume eats the food it reaches), its volume, this controller and the player marker.
+    static void RegisterTemplate(std::string_view name);
 
     void Awake() override;
     void Start() override;

@@ -1,9 +1,11 @@
 #include "game/Scripts/Art/ArtNames.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteLibrary.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
 
 #include <algorithm>
 
@@ -104,6 +106,16 @@ std::string ArtNames::Background(const GameConfig& config, int index) {
 std::string ArtNames::BackgroundPreview(const GameConfig& config, int index) {
     const BackgroundConfig* background = Entry(config.allBackgrounds, index, "background");
     return background ? BackgroundPreview(background->pseudoID) : Placeholder();
+}
+
+glm::vec2 ArtNames::BackgroundTileSize(const GameConfig& config, int index) {
+    const bool known = index >= 0 && index < static_cast<int>(config.allBackgrounds.size());
+    glm::vec2 tile(known ? std::max(1.0f, config.allBackgrounds[static_cast<size_t>(index)].backgroundTexture.tileSize) : 1.0f);
+    if (Engine::Application::IsOpen() && Engine::Application::Sprites().pageSize() > 0) {
+        if (const Engine::Sprite* s = Engine::Application::Sprites().Find(Background(config, index)))
+            tile = glm::max(s->WorldSize(), glm::vec2(0.5f));
+    }
+    return tile;
 }
 
 std::string ArtNames::IndexedIcon(std::string_view group, int index) { return fmt::format("icon/{}/{}", group, index); }

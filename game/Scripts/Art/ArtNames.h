@@ -51,6 +51,8 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
+#include <glm/vec2.hpp>
+
 #include <string>
 #include <string_view>
 
@@ -88,6 +90,10 @@ public:
     static std::string BackgroundPreview(std::string_view pseudoID);
     static std::string Background(const GameConfig& config, int backgroundIndex);
     static std::string BackgroundPreview(const GameConfig& config, int backgroundIndex);
+    // The world size of a floor tile: what its built picture spans (the painter keeps its pattern
+    // seamless at that size), or, before the art is built (headless tests), the catalogue's
+    // tileSize (at least 1; 1 for an index the catalogue does not have).
+    static glm::vec2 BackgroundTileSize(const GameConfig& config, int backgroundIndex);
 
     static constexpr const char* kBorderHorizontal = "arena/border/horizontal";
     static constexpr const char* kBorderVertical = "arena/border/vertical";

@@ -1,10 +1,8 @@
 #include "game/Scripts/GameLoop/MatchScene.h"
 
-#include "engine/app/Application.h"
 #include "engine/core/Input.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider.h"
-#include "engine/physics/CircleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
@@ -12,34 +10,20 @@
 #include "engine/scene/Layers.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/Templates.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/UIText.h"
 #include "framework/Scripts/DataManager.h"
-#include "framework/Scripts/PlayerOptions.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
-#include "game/Scripts/GameLoop/BoostButton.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
 #include "game/Scripts/GameLoop/MatchDisplay.h"
-#include "game/Scripts/GameLoop/MatchLeaderboard.h"
-#include "game/Scripts/GameLoop/PauseButton.h"
-#include "game/Scripts/GameLoop/PlayerMarkerView.h"
+#include "game/Scripts/GameLoop/MatchHud.h"
 #include "game/Scripts/GameLoop/SpawnPointValidator.h"
-#include "game/Scripts/GameLoop/WorldBooster.h"
 #include "game/Scripts/GameLoop/WorldCurrency.h"
-#include "game/Scripts/MagnetPickupDetector.h"
-#include "game/Scripts/Managers/TouchInputManager.h"
-#include "game/Scripts/Panels/MatchResultPanel.h"
-#include "game/Scripts/Panels/ReviveOffer.h"
 #include "legacy/Scripts/BotSpawner.h"
 #include "legacy/Scripts/EnemyWormController.h"
 #include "legacy/Scripts/FoodItem.h"
 #include "legacy/Scripts/FoodSpawner.h"
-#include "legacy/Scripts/IngameVirtualJoystick.h"
-#include "legacy/Scripts/JoystickPositionController.h"
 #include "legacy/Scripts/PlayerCamera.h"
 #include "legacy/Scripts/PlayerController.h"
 
@@ -54,56 +38,8 @@ using Engine::Transform;
 namespace {
 
 constexpr int kFloorSortingOrder = -100;
-constexpr float kJoystickSize = 260.0f;
-constexpr float kJoystickHandleSize = 110.0f;
 constexpr int kBorderSortingOrder = 50;
 constexpr glm::quat kNoRotation{1.0f, 0.0f, 0.0f, 0.0f};
-
-GameObject* BuildPlayerWorm(Transform* parent) {
-    GameObject* head = GameObject::Create("PlayerWorm", parent);
-    head->tag = "PlayerHead";
-    head->layer = MatchScene::kSnakeLayer;
-
-    // The painted head faces +y; the worm moves along its local x, so the picture turns a quarter.
-    GameObject* shape = GameObject::Create("HeadShape", &head->transform());
-    shape->transform().SetLocalEulerAngles({0.0f, 0.0f, -90.0f});
-    auto* headShape = shape->AddComponent<Engine::SpriteRenderer>();
-
-    GameObject* glow = GameObject::Create("HeadGlow", &head->transform());
-    auto* glowShape = glow->AddComponent<Engine::SpriteRenderer>();
-    glowShape->sortingOrder = 9;
-    glowShape->color = Engine::Color(1.0f, 1.0f, 1.0f, 0.8f);
-
-    // The magnet circle is drawn one unit in radius at scale 1; its volume is the same circle.
-    GameObject* magnet = GameObject::Create("MagnetCircle", &head->transform());
-    magnet->AddComponent<Engine::SpriteRenderer>(ArtNames::kMagnetCircle, 8);
-    magnet->transform().SetLocalScale(glm::vec3(MagnetPickupDetector::kRadius, MagnetPickupDetector::kRadius, 1.0f));
-    auto* magnetVolume = magnet->AddComponent<Engine::CircleCollider>();
-    magnetVolume->radius = 1.0f;
-    magnetVolume->listens = true;
-    magnetVolume->listenMask = 1u << MatchScene::kFoodLayer;
-    magnet->AddComponent<MagnetPickupDetector>()->magnetOwner = head;
-
-    auto* collider = head->AddComponent<Engine::CircleCollider>();
-    collider->radius = MatchScene::kHeadRadius;
-    collider->listens = true;
-    collider->listenMask = (1u << MatchScene::kSnakeLayer) | (1u << MatchScene::kFoodLayer) | (1u << MatchScene::kPickupLayer);
-
-    auto* player = head->AddComponent<PlayerController>();
-    player->headPart = head;
-    player->headShape = headShape;
-    player->headGlow = glow;
-    player->magnetCircle = magnet;
-    player->headCollider = collider;
-    player->bodyPartRadius = MatchScene::kBodyRadius;
-    player->isLocalPlayer = true;
-    if (ZelmoraManager* hub = ZelmoraManager::Ref) {
-        const int skin = hub->Data ? hub->Data->selectedWorm : 0;
-        glowShape->SetSprite(ArtNames::WormGlow(hub->gameConfig, skin));
-    }
-    PlayerMarkerView::Attach(*head);
-    return head;
-}
 
 GameObject* BuildSpawnLocation(Transform* parent) {
     GameObject* object = GameObject::Create("SpawnLocation", parent);
@@ -116,13 +52,7 @@ GameObject* BuildFloor(const GameConfig& config, int backgroundIndex) {
     const int count = static_cast<int>(config.allBackgrounds.size());
     const int index = backgroundIndex >= 0 && backgroundIndex < count ? backgroundIndex : 0;
     const std::string sprite = ArtNames::Background(config, index);
-    // A tile spans what its picture spans (the painter keeps its pattern seamless); without art
-    // (headless tests) the catalogue's tile size stands in.
-    const float authored = std::max(1.0f, config.allBackgrounds[static_cast<size_t>(index)].backgroundTexture.tileSize);
-    glm::vec2 tile(authored);
-    if (Engine::Application::IsOpen() && Engine::Application::Sprites().pageSize() > 0) {
-        if (const Engine::Sprite* s = Engine::Application::Sprites().Find(sprite)) tile = glm::max(s->WorldSize(), glm::vec2(0.5f));
-    }
+    const glm::vec2 tile = ArtNames::BackgroundTileSize(config, index);
     // Whole tiles cover the arena; the border's glow hides the overhang. Each tile overlaps its
     // neighbours by a hair so rounding to pixels never opens a seam.
     const int columns = static_cast<int>(std::ceil((config.maximumFieldX - config.minimumFieldX) / tile.x));
@@ -178,17 +108,6 @@ void BuildBorder(const GameConfig& config) {
     }
 }
 
-Engine::UIText* Label(Transform& parent, const char* name, glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
-                      float fontSize, Engine::UIText::HorizontalAlign align) {
-    Engine::RectTransform* rect = Engine::RectTransform::Create(name, &parent);
-    rect->Place(anchor, position, size, anchor);
-    auto* text = rect->gameObject().AddComponent<Engine::UIText>();
-    text->fontSize = fontSize;
-    text->wordWrapping = false;
-    text->horizontalAlignment = align;
-    return text;
-}
-
 }  // namespace
 
 void MatchScene::RegisterLayers() {
@@ -199,7 +118,7 @@ void MatchScene::RegisterLayers() {
 }
 
 void MatchScene::RegisterTemplates() {
-    Engine::Templates::Register(kPlayerWormTemplate, BuildPlayerWorm);
+    PlayerController::RegisterTemplate(kPlayerWormTemplate);
     if (!Engine::Templates::Has(kSpawnLocationTemplate)) Engine::Templates::Register(kSpawnLocationTemplate, BuildSpawnLocation);
     if (ZelmoraManager::Ref) {
         const GameConfig& config = ZelmoraManager::Ref->gameConfig;
@@ -257,46 +176,9 @@ void MatchScene::Build(Engine::Scene&) {
     botSpawner->spawnLocationsParent = locations;
     GameObject::Create("Gamertags", &spawners->transform())->AddComponent<GamertagFactory>();
 
-    // The interface: labels, the ranking, the protection countdown and the touch controls.
-    Engine::Canvas* canvas = Engine::Canvas::Create("Canvas", {1920.0f, 1080.0f}, 0.5f);
-    Transform& ui = canvas->transform();
-    using Align = Engine::UIText::HorizontalAlign;
-    scene->ingameScoreUI = Label(ui, "Score", {0.5f, 1.0f}, {0.0f, -20.0f}, {400.0f, 80.0f}, 64.0f, Align::Center);
-    scene->ingameTimerUI = Label(ui, "Timer", {0.0f, 1.0f}, {160.0f, -30.0f}, {300.0f, 60.0f}, 48.0f, Align::Left);
-    scene->bestScore = Label(ui, "BestScore", {0.0f, 1.0f}, {160.0f, -90.0f}, {600.0f, 50.0f}, 34.0f, Align::Left);
-    Engine::RectTransform* countdown = Engine::RectTransform::Create("RespawnCounter", &ui);
-    countdown->Place({0.5f, 0.5f}, {0.0f, 200.0f}, {900.0f, 70.0f});
-    scene->respawnCounterGo = &countdown->gameObject();
-    scene->respawnCounter = Label(countdown->transform(), "Text", {0.5f, 0.5f}, {0.0f, 0.0f}, {900.0f, 70.0f}, 44.0f, Align::Center);
-    scene->respawnCounterGo->SetActive(false);
-
-    Engine::RectTransform* list = Engine::RectTransform::Create("Leaderboard", &ui);
-    list->Place({1.0f, 1.0f}, {-30.0f, -30.0f}, {300.0f, 340.0f}, {1.0f, 1.0f});
-    auto* leaderboard = controller->AddComponent<MatchLeaderboard>();
-    leaderboard->listItemsParent = &list->transform();
-    scene->matchLeaderboard = leaderboard;
-
-    Engine::RectTransform* controls = Engine::RectTransform::Create("JoystickController", &ui);
-    controls->Stretch();
-    scene->joystickController = &controls->gameObject();
-    // The joystick as the player set it up: its size, its dead zone, floating or fixed.
-    auto* joystick = IngameVirtualJoystick::Create(controls->transform(), kJoystickSize * PlayerOptions::JoystickScale(),
-                                                   kJoystickHandleSize * PlayerOptions::JoystickScale());
-    joystick->deadZone = PlayerOptions::JoystickDeadZone();
-    joystick->fixedPosition = !PlayerOptions::JoystickFloating();
-    // The feeder rides ahead of the player's head in the arena; on an object of its own, so the
-    // controls (and the joystick under a still finger) stay where the finger put them.
-    GameObject* helper = GameObject::Create("JoystickHelper", &controller->transform());
-    auto* feeder = helper->AddComponent<JoystickPositionController>();
-    feeder->ingameVirtualJoystick = joystick;
-    auto* touches = controller->AddComponent<TouchInputManager>();
-    touches->joystick = feeder;
-    BoostButton::Build(controls->transform(), PlayerOptions::BoostOnLeft());
-    PauseButton::Build(ui);
-
-    // The two panels that close a run, over everything else of the match.
-    scene->reviveOffer = ReviveOffer::Build(ui);
-    scene->matchResultPanel = MatchResultPanel::Build(ui);
+    // The interface: labels, the ranking, the protection countdown, the touch controls and the
+    // two panels that close a run.
+    MatchHud::Build(*scene, *controller);
 
     // The player's worm, then the camera that looks for its head.
     GameObject* player = Engine::Templates::Instantiate(kPlayerWormTemplate);

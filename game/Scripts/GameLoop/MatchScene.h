@@ -1,9 +1,9 @@
 // Builds the match scene ZE_Game (build position 2): the arena floor in the selected background,
-// its glowing border with the border volumes, the match controller with the segment pool and the
-// live ranking, the food field, the computer-worm spawner and name factory, the player's worm,
-// the camera, the touch controls (or the mouse on a desktop without touch) and the labels. Also
-// registers the physics layers and the templates the match instantiates: the player's worm and
-// the segments of both kinds of worm.
+// its glowing border with the border volumes, the match controller, the food field, the
+// computer-worm spawner and name factory, the player's worm and the camera; the interface over it
+// is MatchHud's (labels, ranking, touch controls, closing panels) and MatchDisplay's (booster bar,
+// goal counter, minimap, elimination banner, name tags). Also registers the physics layers and the
+// templates the match instantiates: the player's worm, the computer worms and the pickups.
 //
 // Register is called once by whoever starts the game or a tool; loading the scene then goes
 // through SceneManager like any other. Without a hub and catalogue the scene refuses to build a
