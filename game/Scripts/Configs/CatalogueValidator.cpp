@@ -186,11 +186,24 @@ void CheckIconsAndLanguages(Faults& f, const GameConfig& c) {
 }
 
 void CheckShop(Faults& f, const GameConfig& c) {
-    if (f.ExpectAtLeast(c.coinPacks.size(), GameConfig::kShopCoinSlots, "coinPacks", "packs"))
+    // Slot 0 of each pack list is the day's free claim by video and the only one: a later pack
+    // marked free would hand out its coins or gems for nothing, again and again.
+    if (f.ExpectAtLeast(c.coinPacks.size(), GameConfig::kShopCoinSlots, "coinPacks", "packs")) {
         f.Expect(c.coinPacks[0].isFree, At("coinPacks", 0, "isFree"), "must be true: slot 0 is the free pack");
-    if (f.ExpectAtLeast(c.gemPacks.size(), GameConfig::kShopGemSlots, "gemPacks", "packs"))
+        for (size_t i = 1; i < c.coinPacks.size(); ++i)
+            f.Expect(!c.coinPacks[i].isFree, At("coinPacks", i, "isFree"), "must be false: only slot 0 is free");
+    }
+    if (f.ExpectAtLeast(c.gemPacks.size(), GameConfig::kShopGemSlots, "gemPacks", "packs")) {
         f.Expect(c.gemPacks[0].productType == ProductType::Free, At("gemPacks", 0, "productType"),
                  "must be Free: slot 0 is the free pack");
+        // The others are sold by the store, and only as gems: the remove-ads product is its own offer.
+        for (size_t i = 1; i < c.gemPacks.size(); ++i) {
+            const ProductType product = c.gemPacks[i].productType;
+            f.Expect(product != ProductType::Free, At("gemPacks", i, "productType"), "must be a store product: only slot 0 is free");
+            f.Expect(product != ProductType::Remove_Ads, At("gemPacks", i, "productType"),
+                     "must be a gem pack, not Remove_Ads");
+        }
+    }
     f.ExpectAtLeast(c.boosterPrices.size(), GameConfig::kShopBoosterSlots, "boosterPrices", "prices");
 }
 
