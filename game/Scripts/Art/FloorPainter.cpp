@@ -151,6 +151,99 @@ void PaintStars(Painter& p, const BackgroundArt& a, float u, Scatter& rnd) {
     }
 }
 
+// Mown grass: two stripes a tile, the second in the pattern colour, soft patches of light and
+// shade across them and tufts of blades. The blades stay close to the grass's own colours, and
+// there are no flowers, so nothing on the floor can be taken for food.
+void PaintLawn(Painter& p, const BackgroundArt& a, float u, Scatter& rnd) {
+    const glm::vec2 tile = p.Size();
+    p.FillRect({tile.x * 0.5f, 0.0f}, tile, a.patternColor);
+    // A soft edge between the stripes, as the mower's turn leaves it.
+    for (float edge : {0.0f, tile.x * 0.5f, tile.x}) {
+        const float soft = 0.12f * u;
+        p.FillRect({edge - soft, 0.0f}, {edge + soft, tile.y}, ArtKit::Mix(a.baseColor, a.patternColor, 0.5f));
+    }
+    for (int i = 0; i < 6; ++i) {
+        const glm::vec2 at(rnd.Next() * tile.x, rnd.Next() * tile.y);
+        const float r = (0.18f + rnd.Next() * 0.2f) * std::min(tile.x, tile.y);
+        const Color patch = i % 2 ? ArtKit::Lighten(a.patternColor, 0.12f) : ArtKit::Darken(a.baseColor, 0.12f);
+        ArtKit::Wrapped(tile, [&](glm::vec2 o) { p.Glow(at + o, 0.0f, r, patch.WithAlpha(0.35f)); });
+    }
+    const Color dark = ArtKit::Darken(a.baseColor, 0.28f), light = ArtKit::Lighten(a.patternColor, 0.22f);
+    const int tufts = static_cast<int>(tile.x * tile.y / (u * u) * 0.9f);
+    for (int i = 0; i < tufts; ++i) {
+        const glm::vec2 at(rnd.Next() * tile.x, rnd.Next() * tile.y);
+        const float h = (0.16f + 0.12f * rnd.Next()) * u;
+        const float lean = (rnd.Next() - 0.5f) * 0.6f;
+        ArtKit::Wrapped(tile, [&](glm::vec2 o) {
+            for (int b = -1; b <= 1; ++b) {
+                const glm::vec2 root = at + o + glm::vec2(b * 0.05f * u, 0.0f);
+                const glm::vec2 tip = root + glm::vec2((lean + b * 0.35f) * h, -h * (b == 0 ? 1.0f : 0.75f));
+                const glm::vec2 blade[] = {root, tip};
+                p.StrokePolyline(blade, std::max(1.2f, 0.05f * u), false, dark.WithAlpha(0.55f));
+                const glm::vec2 top[] = {root + (tip - root) * 0.55f, tip};
+                p.StrokePolyline(top, std::max(1.0f, 0.035f * u), false, light.WithAlpha(0.5f));
+            }
+        });
+    }
+}
+
+// A beach: wind ripples across the sand, each with a lit crest and a shaded trough, grains, a few
+// pebbles and a starfish now and then.
+void PaintSand(Painter& p, const BackgroundArt& a, float u, Scatter& rnd) {
+    const glm::vec2 tile = p.Size();
+    const int rows = std::max(2, static_cast<int>(std::lround(tile.y / (1.3f * u))));
+    const float spacing = tile.y / rows;
+    const Color crest = ArtKit::Lighten(a.baseColor, 0.22f), trough = ArtKit::Darken(a.patternColor, 0.12f);
+    for (int row = 0; row < rows; ++row) {
+        const float y0 = spacing * (row + 0.5f);
+        const float phase = rnd.Next() * 6.2831853f;
+        const float amplitude = spacing * (0.1f + 0.08f * rnd.Next());
+        std::vector<glm::vec2> line;
+        for (int i = -2; i <= 66; ++i) {
+            const float x = tile.x * i / 64.0f;
+            const float t = 6.2831853f * x / tile.x;
+            // Whole waves across the tile, so a ripple meets itself on the far edge.
+            line.push_back({x, y0 + amplitude * (std::sin(t * 2.0f + phase) + 0.4f * std::sin(t * 5.0f + phase * 1.7f))});
+        }
+        std::vector<glm::vec2> lit = line;
+        for (glm::vec2& v : lit) v.y -= std::max(1.5f, 0.07f * u);
+        // The line spans the tile's width and repeats across it; only its height can cross an edge.
+        for (float dy : {-tile.y, 0.0f, tile.y}) {
+            std::vector<glm::vec2> shade = line, high = lit;
+            for (glm::vec2& v : shade) v.y += dy;
+            for (glm::vec2& v : high) v.y += dy;
+            p.StrokePolyline(shade, std::max(2.0f, 0.2f * u), false, trough.WithAlpha(0.35f));
+            p.StrokePolyline(high, std::max(1.2f, 0.08f * u), false, crest.WithAlpha(0.6f));
+        }
+    }
+    const int grains = static_cast<int>(tile.x * tile.y / (u * u) * 6.0f);
+    for (int i = 0; i < grains; ++i) {
+        const glm::vec2 at(rnd.Next() * tile.x, rnd.Next() * tile.y);
+        const Color grain = rnd.Next() > 0.5f ? ArtKit::Darken(a.baseColor, 0.25f) : ArtKit::Lighten(a.baseColor, 0.35f);
+        ArtKit::Wrapped(tile, [&](glm::vec2 o) { p.FillCircle(at + o, std::max(0.6f, 0.025f * u), grain.WithAlpha(0.6f)); });
+    }
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at(rnd.Next() * tile.x, rnd.Next() * tile.y);
+        const glm::vec2 radii = glm::vec2(0.12f + 0.08f * rnd.Next(), 0.08f + 0.05f * rnd.Next()) * u;
+        const Color stone = ArtKit::Mix(Color::Hex(0x9E9E9E), a.patternColor, rnd.Next() * 0.6f);
+        ArtKit::Wrapped(tile, [&](glm::vec2 o) {
+            p.FillEllipse(at + o + glm::vec2(0.0f, radii.y * 0.35f), radii * 1.1f, Color(0, 0, 0, 0.2f));
+            p.FillEllipse(at + o, radii, stone);
+            p.FillEllipse(at + o - radii * glm::vec2(0.3f, 0.35f), radii * 0.4f, ArtKit::Lighten(stone, 0.4f).WithAlpha(0.8f));
+        });
+    }
+    const glm::vec2 at(rnd.Next() * tile.x, rnd.Next() * tile.y);
+    const float r = 0.42f * u;
+    const float turn = rnd.Next() * 72.0f;
+    ArtKit::Wrapped(tile, [&](glm::vec2 o) {
+        const auto star = ArtKit::Star(at + o, r, r * 0.45f, 5, turn);
+        p.FillPolygon(ArtKit::Star(at + o + glm::vec2(0.0f, r * 0.12f), r * 1.05f, r * 0.5f, 5, turn), Color(0, 0, 0, 0.2f));
+        p.FillPolygon(star, Color::Hex(0xFF8A50));
+        p.FillPolygon(ArtKit::Star(at + o, r * 0.55f, r * 0.25f, 5, turn), Color::Hex(0xFFB380));
+        p.FillCircle(at + o, r * 0.12f, Color::Hex(0xFFD3B0));
+    });
+}
+
 float SafeTileSize(const BackgroundArt& art) {
     return std::isfinite(art.tileSize) && art.tileSize > 0.0f ? art.tileSize : 4.0f;
 }
@@ -176,6 +269,8 @@ void FloorPainter::PaintTile(Painter& p, const BackgroundArt& a, float u, uint32
     case BackgroundPattern::Checker: PaintChecker(p, a, u); break;
     case BackgroundPattern::Waves: PaintWaves(p, a, u); break;
     case BackgroundPattern::Stars: PaintStars(p, a, u, rnd); break;
+    case BackgroundPattern::Lawn: PaintLawn(p, a, u, rnd); break;
+    case BackgroundPattern::Sand: PaintSand(p, a, u, rnd); break;
     }
     ArtKit::Grain(p.target(), 0.012f, seed);
     // A floor is opaque whatever alpha the pattern colour carried.

@@ -34,11 +34,23 @@ Paint TopLit(glm::vec2 c, float r, Color color) {
                          {{0.0f, ArtKit::Lighten(color, 0.3f)}, {0.55f, color}, {1.0f, ArtKit::Darken(color, 0.22f)}});
 }
 
+// A glossy pearl: a dark rim, a body lit from the top left and deepening towards the rim, a ring
+// of light caught inside its lower edge, a bold gleam and a sparkle. The orb is painted in light
+// colours that its food object multiplies by a tint, so the gleam can be no brighter than the
+// tint itself: the body is kept well below it, or the orb reads as a flat dot a dozen pixels
+// across in the arena.
 void Orb(Painter& p, const FoodSpriteArt& a, glm::vec2 c, float r) {
-    p.FillCircle(c, r, ArtKit::Darken(a.color, 0.35f));
-    p.FillCircle(c, r * 0.92f, ArtKit::Dome(c, r * 0.92f, a.color, 0.45f, 0.3f));
-    ArtKit::Shine(p, c + glm::vec2(-0.34f, -0.4f) * r, glm::vec2(0.3f, 0.2f) * r, 0.9f, a.shineColor);
-    ArtKit::Shine(p, c + glm::vec2(0.38f, 0.42f) * r, glm::vec2(0.14f, 0.09f) * r, 0.35f, a.shineColor);
+    p.FillCircle(c, r, ArtKit::Darken(a.color, 0.65f));
+    const float body = r * 0.86f;
+    p.FillCircle(c, body, Paint::Radial(c + glm::vec2(-0.2f, -0.25f) * r, body * 1.25f,
+                                        {{0.0f, ArtKit::Darken(a.color, 0.08f)},
+                                         {0.55f, ArtKit::Darken(a.color, 0.22f)},
+                                         {1.0f, ArtKit::Darken(a.color, 0.45f)}}));
+    const auto rimLight = ArtKit::Arc(c, glm::vec2(body * 0.8f), 30.0f, 150.0f, 24);
+    p.StrokePolyline(rimLight, r * 0.12f, false, ArtKit::Darken(a.color, 0.1f).WithAlpha(0.8f));
+    p.FillEllipse(c + glm::vec2(-0.28f, -0.4f) * r, glm::vec2(0.32f, 0.19f) * r, a.shineColor);
+    p.FillCircle(c + glm::vec2(0.14f, -0.56f) * r, r * 0.09f, a.shineColor);
+    p.FillPolygon(ArtKit::Star(c + glm::vec2(0.42f, -0.28f) * r, r * 0.22f, r * 0.05f, 4), a.shineColor.WithAlpha(0.9f));
 }
 
 void StarShape(Painter& p, const FoodSpriteArt& a, glm::vec2 c, float r) {

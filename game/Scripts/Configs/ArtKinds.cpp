@@ -9,8 +9,8 @@ constexpr KindNames<EyeStyle, 7> kEyeStyles{{"Round", "Googly", "Sleepy", "Angry
 constexpr KindNames<HeadAccessory, 5> kAccessories{{"None", "Crown", "Horns", "Antennae", "Halo"}};
 constexpr KindNames<BodyPattern, 5> kBodyPatterns{{"Solid", "Stripes", "Spots", "Gradient", "Rings"}};
 constexpr KindNames<FoodShape, 8> kFoodShapes{{"Orb", "Star", "Heart", "Diamond", "Donut", "Berry", "Cube", "Hexagon"}};
-constexpr KindNames<BackgroundPattern, 7> kBackgroundPatterns{
-    {"Plain", "Grid", "Dots", "Hexagons", "Checker", "Waves", "Stars"}};
+constexpr KindNames<BackgroundPattern, 9> kBackgroundPatterns{
+    {"Plain", "Grid", "Dots", "Hexagons", "Checker", "Waves", "Stars", "Lawn", "Sand"}};
 constexpr KindNames<IconKind, 16> kIconKinds{{"Coin", "Gem", "Key", "Magnet", "Zoom", "Speed", "Score", "Radar", "Trophy",
                                               "Skull", "Food", "Medal", "Plate", "FlagHorizontal", "FlagVertical",
                                               "FlagCross"}};

@@ -25,8 +25,10 @@ enum class BodyPattern { Solid = 0, Stripes = 1, Spots = 2, Gradient = 3, Rings 
 // The outline of one food picture.
 enum class FoodShape { Orb = 0, Star = 1, Heart = 2, Diamond = 3, Donut = 4, Berry = 5, Cube = 6, Hexagon = 7 };
 
-// The repeating pattern laid over an arena floor's base colour.
-enum class BackgroundPattern { Plain = 0, Grid = 1, Dots = 2, Hexagons = 3, Checker = 4, Waves = 5, Stars = 6 };
+// The repeating pattern laid over an arena floor's base colour. Lawn: mown stripes of the base
+// and pattern colours with tufts of grass and a few daisies. Sand: wind ripples in the pattern
+// colour with grains, pebbles and the odd starfish.
+enum class BackgroundPattern { Plain = 0, Grid = 1, Dots = 2, Hexagons = 3, Checker = 4, Waves = 5, Stars = 6, Lawn = 7, Sand = 8 };
 
 // The pictogram of an icon. The three flag kinds paint their colours as equal horizontal or
 // vertical stripes, or as a cross in the second colour over the first.
