@@ -17,6 +17,7 @@
 #include "game/Scripts/Buttons/AdButton.h"
 #include "game/Scripts/Cells/Panels/GemPackSlot.h"
 #include "game/Scripts/Managers/MissionManager.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Modals/ClaimedWindow.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Rules/OfferRules.h"
@@ -38,7 +39,7 @@ OfferSectionCell::Offer MakeOffer(Engine::Transform& row, std::string_view name,
     ShopLook::Slot look = ShopLook::MakeSlot(row, name, {ShopLook::SlotX(slot, 6), -20.0f}, face, glow);
     OfferSectionCell::Offer offer;
     offer.content = look.content;
-    offer.soldOut = ShopLook::SoldOut(*look.card);
+    offer.soldOut = ShopLook::SoldOut(*look.card, title);
     offer.title = look.title;
     offer.caption = look.caption;
     offer.picture = look.picture;
@@ -64,13 +65,13 @@ Engine::RecycledListCell* OfferSectionCell::Build(Engine::Transform* parent) {
     cell->freeWorm = MakeOffer(row, "FreeWorm", 0, Color::Hex(0x7B3FD6), Color::Hex(0xFF8AD8), Text("FreeWorm"),
                                ArtNames::kRandomBoosterIcon);
     cell->freeWorm.caption->SetText(Text("WatchVideos"));
-    ShopLook::CornerRibbon(*cell->freeWorm.content->parentRect(), Text("Free"), Color::Hex(0x3DD15F));
+    ShopLook::CornerRibbon(*cell->freeWorm.content, Text("Free"), Color::Hex(0x3DD15F));
     cell->freeFood = MakeOffer(row, "FreeFood", 1, Color::Hex(0xD0457A), Color::Hex(0xFFE066), Text("FreeFood"), "");
     cell->freeFood.caption->SetText(Text("RandomFoodDesc"));
-    ShopLook::CornerRibbon(*cell->freeFood.content->parentRect(), Text("Free"), Color::Hex(0x3DD15F));
+    ShopLook::CornerRibbon(*cell->freeFood.content, Text("Free"), Color::Hex(0x3DD15F));
     cell->freeKey = MakeOffer(row, "FreeKey", 2, Color::Hex(0x2E9E4F), Color::Hex(0xFFE066), Text("Key"), ArtNames::kKeyIcon);
     cell->freeKey.caption->SetText(Text("OncePerDay"));
-    ShopLook::CornerRibbon(*cell->freeKey.content->parentRect(), Text("Free"), Color::Hex(0x3DD15F));
+    ShopLook::CornerRibbon(*cell->freeKey.content, Text("Free"), Color::Hex(0x3DD15F));
     cell->paidKey = MakeOffer(row, "PaidKey", 3, Color::Hex(0xC77C12), Color::Hex(0xFFE066), Text("Key"), ArtNames::kKeyIcon);
     cell->paidKey.caption->SetText(Text("KeyForModes"));
     cell->removeAds = MakeOffer(row, "RemoveAds", 4, Color::Hex(0x1F7FD1), Color::Hex(0x9CF6FF), Text("RemoveAds"),
@@ -84,7 +85,9 @@ Engine::RecycledListCell* OfferSectionCell::Build(Engine::Transform* parent) {
     bar->color = Color::Hex(0xFF3B3B);
     bar->raycastTarget = false;
     cell->discountWorm = MakeOffer(row, "DiscountWorm", 5, Color::Hex(0xB8326B), Color::Hex(0xFFD23F), "", "");
-    ShopLook::CornerRibbon(*cell->discountWorm.content->parentRect(), Text("Sale"), Color::Hex(0xFF3B3B));
+    ShopLook::CornerRibbon(*cell->discountWorm.content, Text("Sale"), Color::Hex(0xFF3B3B));
+    if (Engine::Transform* stampTitle = cell->discountWorm.soldOut->transform().Find("Title"))
+        stampTitle->gameObject().GetComponent<Engine::UIText>()->SetText("<b>" + Text("Sale") + "</b>");
     // The discounted worm, head and body, across the offer's stage; its countdown sits under it.
     cell->discountWorm.picture->color = Color::Clear();
     Engine::Transform& stage = cell->discountWorm.picture->transform();
@@ -105,6 +108,10 @@ Engine::RecycledListCell* OfferSectionCell::Build(Engine::Transform* parent) {
                                                                                          {240.0f, 48.0f});
     cell->discountWorm.caption->fontSize = 28.0f;
     cell->discountWorm.timerText = cell->discountWorm.caption;
+
+    ShopLook::SlotBadge(*cell->freeWorm.content, UINotificationType::Shop_FreeWorm);
+    ShopLook::SlotBadge(*cell->freeFood.content, UINotificationType::Shop_FreeFood);
+    ShopLook::SlotBadge(*cell->freeKey.content, UINotificationType::Shop_Key);
 
     cell->freeWormButton = AdButton::Attach(*ButtonOf(cell->freeWorm));
     const auto wire = [cell](const Offer& offer, void (OfferSectionCell::*handler)()) {
@@ -419,6 +426,10 @@ void OfferSectionCell::OnFreeKey() {
     ZelmoraManager* hub = Hub();
     if (!hub || !hub->Data || OfferRules(*hub->Data, hub->gameConfig).FreeKeyTaken()) return;
     hub->Data->freeKeyAds += 1;
+    if (hub->UINotification) {
+        hub->UINotification->SetNotificationState(UINotificationType::Shop_Key, false);
+        hub->UINotification->CheckOffersStatus();
+    }
     const Engine::Handle<OfferSectionCell> self = Engine::HandleOf(this);
     ClaimedWindow::Open([&](ContentManager& content) {
         return content.ShowRewardConfirm(ArtNames::kKeyIcon, Text("Key"), 1, [self] {
@@ -444,6 +455,10 @@ void OfferSectionCell::OnRandomFood() {
     hub->Data->randomFoodAds += 1;
     const std::optional<FoodConfig> food = hub->UnlockRandomFood();
     const bool soldOut = OfferRules(*hub->Data, hub->gameConfig).IsFoodSoldOut();
+    if (hub->UINotification) {
+        hub->UINotification->SetNotificationState(UINotificationType::Shop_FreeFood, false);
+        hub->UINotification->CheckOffersStatus();
+    }
     if (!food) {
         // Nothing left to give: the offer says so, and nothing waits for a notice that never comes.
         ClaimedWindow::SetClaiming(false);
@@ -484,6 +499,10 @@ void OfferSectionCell::OnRandomWorm() {
     if (fifth) {
         const std::optional<WormConfig> worm = hub->UnlockRandomWorm();
         const bool soldOut = OfferRules(*hub->Data, hub->gameConfig).WormsSoldOut();
+        if (hub->UINotification) {
+            hub->UINotification->SetNotificationState(UINotificationType::Shop_FreeWorm, false);
+            hub->UINotification->CheckOffersStatus();
+        }
         if (!worm) {
             ClaimedWindow::SetClaiming(false);
             SetWormSoldOut();
@@ -501,6 +520,8 @@ void OfferSectionCell::OnRandomWorm() {
     } else {
         UpdateFreeWormSlot();
     }
+    // The badge waits out the two minutes between videos and goes for the day after the fifth.
+    if (hub->UINotification) hub->UINotification->CheckFreeWorm();
     hub->SaveGame(fifth);
 }
 

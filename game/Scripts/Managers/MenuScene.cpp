@@ -115,6 +115,9 @@ void MenuScene::Build(Engine::Scene&) {
         Engine::Transform* caption = button->transform().Find("Caption");
         if (auto* text = caption ? caption->gameObject().GetComponent<Engine::UIText>() : nullptr)
             LocalizationManager::BindBoldUIText(*text, tile.key);
+        // How many of the shop's free things of the day are still to take.
+        if (tile.scene == SceneType::ZE_Shop)
+            UINotificationBadge::Build(button->transform(), UINotificationType::Shop, {92.0f, 78.0f}, 60.0f, true);
     }
 
     Engine::RectTransform* version = Engine::RectTransform::Create("VersionLabel", &menu->transform());

@@ -12,6 +12,7 @@
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/SceneButton.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
+#include "game/Scripts/UINotificationBadge.h"
 
 #include <algorithm>
 
@@ -120,6 +121,12 @@ Engine::UIText* ShopLook::CornerRibbon(RectTransform& card, std::string_view tex
     return label;
 }
 
+UINotificationBadge* ShopLook::SlotBadge(RectTransform& content, UINotificationType type) {
+    // On the top-right corner, opposite the ribbon; on the content, so a sold-out stamp hides it.
+    return UINotificationBadge::Build(content.transform(), type, {kSlotSize.x * 0.5f - 18.0f, kSlotSize.y * 0.5f - 18.0f},
+                                      58.0f);
+}
+
 Engine::CanvasGroup* ShopLook::TimerPlate(Engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                                           Engine::UIText** text) {
     RectTransform* plate = WindowLook::Well(parent, "TimerLabel", position, size);
@@ -202,16 +209,23 @@ std::string ShopLook::ResetCountdown(TimeSpan timeLeft) {
     return caption + " " + Helper::FormatRemainingTime(timeLeft);
 }
 
-RectTransform* ShopLook::SoldOut(RectTransform& card) {
+RectTransform* ShopLook::SoldOut(RectTransform& card, std::string_view title) {
     RectTransform* stamp = RectTransform::Create("SoldOut", &card.transform());
     stamp->Stretch();
+    // The card still says what it was, so a row of stamps reads as the offers that are done.
+    WindowLook::Label(stamp->transform(), "Title", "<b>" + std::string(title) + "</b>", 44.0f,
+                      {0.0f, kSlotSize.y * 0.5f - 58.0f}, {kSlotSize.x - 30.0f, 64.0f}, Color(1.0f, 1.0f, 1.0f, 0.7f));
     RectTransform* plate = RectTransform::Create("Plate", &stamp->transform());
     plate->Place({0.5f, 0.5f}, {0.0f, 20.0f}, {kSlotSize.x - 10.0f, 120.0f});
-    plate->transform().SetLocalEulerAngles({0.0f, 0.0f, 18.0f});
     Rounded(*plate, Color::Hex(0x8E1B2A), 0.7f);
     Rounded(*Stretched("Face", plate->transform(), {6.0f, 10.0f}, {6.0f, 6.0f}), Color::Hex(0xFF5A5F), 0.6f);
-    WindowLook::Label(plate->transform(), "Label", "<b>" + LocalizationManager::GetUIText("SoldOut") + "</b>", 50.0f,
-                      {0.0f, 4.0f}, {kSlotSize.x - 40.0f, 90.0f});
+    // Level and on one line, shrunk to fit the longest language: text is laid out upright, so a
+    // slanted or wrapped stamp reads as loose words.
+    Engine::UIText* label = WindowLook::Label(plate->transform(), "Label", "<b>" + LocalizationManager::GetUIText("SoldOut") + "</b>",
+                                      50.0f, {0.0f, 4.0f}, {kSlotSize.x - 40.0f, 90.0f});
+    label->wordWrapping = false;
+    label->autoSize = true;
+    label->minFontSize = 28.0f;
     WindowLook::Label(stamp->transform(), "Tick", "<b>\u2714</b>", 120.0f, {0.0f, -170.0f}, {200.0f, 160.0f},
                       Color::Hex(0x3DD15F));
     stamp->transform().SetLocalScale({0.0f, 0.0f, 1.0f});

@@ -26,6 +26,8 @@ class UIText;
 
 namespace Zelmora::Game {
 
+class UINotificationBadge;
+
 class ShopLook {
 public:
     // The top of the screen the top bar leaves free, in canvas units from the top edge.
@@ -47,6 +49,8 @@ public:
     static Engine::UIImage* Glow(Engine::Transform& parent, glm::vec2 position, float size, Engine::Color colour);
     // A small slanted ribbon on a card's top-left corner ("Ribbon/Label").
     static Engine::UIText* CornerRibbon(Engine::RectTransform& card, std::string_view text, Engine::Color colour);
+    // The attention badge of a free slot ("Content/Badge") on its top-right corner.
+    static UINotificationBadge* SlotBadge(Engine::RectTransform& content, UINotificationType type);
     // The plate shown instead of a used free claim's button: "TimerLabel" with the countdown text
     // ("TimerLabel/Text"); its group starts hidden.
     static Engine::CanvasGroup* TimerPlate(Engine::Transform& parent, glm::vec2 position, glm::vec2 size,
@@ -86,8 +90,9 @@ public:
     // The slot's picture as a heap of count copies (bigger packs, bigger heaps).
     static void Pile(Slot& slot, std::string_view sprite, int count);
 
-    // The stamp a sold-out offer shows in place of its content ("SoldOut"), hidden at first.
-    static Engine::RectTransform* SoldOut(Engine::RectTransform& card);
+    // The stamp a sold-out offer shows in place of its content ("SoldOut", under the offer's
+    // title), hidden at first.
+    static Engine::RectTransform* SoldOut(Engine::RectTransform& card, std::string_view title);
 
     // A group on an element, for showing it and hiding it in turn.
     static Engine::CanvasGroup* Group(Engine::RectTransform& rect);

@@ -17,6 +17,7 @@
 #include "game/Scripts/Cells/ZelmoraCellView.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopLook.h"
+#include "game/Scripts/UINotificationBadge.h"
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +26,8 @@ namespace Zelmora::Game {
 
 namespace {
 constexpr const char* kSectionNames[kShopSectionCount] = {"Offers", "Boosters", "Coins", "Gems"};
+constexpr UINotificationType kSectionBadges[kShopSectionCount] = {UINotificationType::Offers, UINotificationType::Shop_Boosters,
+                                                                   UINotificationType::Shop_FreeCoins, UINotificationType::Shop_FreeGems};
 constexpr float kTabWidth = 300.0f;
 constexpr float kTabGap = 22.0f;
 }  // namespace
@@ -48,6 +51,9 @@ void ShopScene::Build(Engine::Scene&) {
                                             LocalizationManager::GetUIText(kSectionNames[i]), {x, 0.0f},
                                             {kTabWidth, 100.0f});
         tab->Listen(tab->onClick, [shop, i] { shop->NavigateToSection(i); });
+        // Each tab carries the badge of what is free in its section today.
+        UINotificationBadge::Build(tab->transform(), kSectionBadges[i], {kTabWidth * 0.5f - 10.0f, 38.0f}, 52.0f,
+                                   section == ShopSectionType::Offers);
         shop->navigationButtons[static_cast<size_t>(i)] = tab->gameObject().GetComponent<Engine::RectTransform>();
     }
     shop->focusButton = ShopLook::Focus(row->transform(), {kTabWidth - 60.0f, 16.0f});

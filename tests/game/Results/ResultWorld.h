@@ -19,6 +19,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/MatchResultPanel.h"
 #include "tests/game/GameLoop/MatchWorld.h"
+#include "tests/support/OnlineReachability.h"
 
 #include <memory>
 #include <optional>
@@ -36,14 +37,6 @@ protected:
     static constexpr MissionType kToday[] = {MissionType::FinishTop3, MissionType::FinishTop10, MissionType::SurviveTime};
     static constexpr AchievementType kFed[] = {AchievementType::Victory_Royale, AchievementType::Top_Performer,
                                                AchievementType::Persistent_Player, AchievementType::Nom_Nom_Nom};
-
-    class Online : public NetworkManager::Reachability {
-    public:
-        void Start() override {}
-        void Stop() override {}
-        bool IsInternetActive() override { return true; }
-        bool IsHostReachable() override { return true; }
-    };
 
     void SetUp() override { Reopen(GameModeType::QuickMode); }
 
@@ -84,7 +77,7 @@ protected:
         gameServices = std::make_unique<GameServicesManager>(*gameServicesPlatform);
 
         hub().Data->SetStore(&store);
-        hub().Network->SetReachability(std::make_unique<Online>());
+        hub().Network->SetReachability(std::make_unique<Testing::OnlineReachability>());
         auto ads = std::make_unique<Engine::AdsTestSdk>();
         sdk = ads.get();
         monetization = std::make_unique<MonetizationManager>(std::move(ads), std::make_unique<Engine::StoreTestPlatform>(),

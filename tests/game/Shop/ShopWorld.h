@@ -1,11 +1,12 @@
 // The shop and the collection screens in a headless application: a bare hub on the shipped
 // catalogue with a new player's profile, the top bar, and the real scenes registered under their
-// names. Saves are counted (and whether they synchronised) through the data manager's record, so
+// names. Saves go to a device store that counts its writes and the synchronisations asked for, so
 // a case sees what reached the profile. Taps go through the event system as a finger's would.
 #pragma once
 
 #include "engine/app/HeadlessDriver.h"
 #include "engine/core/Input.h"
+#include "engine/platform/FakeCloudKeyValueStore.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/CanvasGroup.h"
@@ -40,6 +41,7 @@ protected:
         const auto catalogue = CatalogueLoader::Load();
         ASSERT_TRUE(catalogue) << catalogue.error;
         hub = &ZelmoraManager::Create(*catalogue.config);
+        hub->Data->SetStore(&store);
         if (rendering) {
             ASSERT_TRUE(Testing::PaintGameArt(hub->gameConfig));
         }
@@ -101,6 +103,8 @@ protected:
 
     std::unique_ptr<Engine::HeadlessDriver> driver;
     ZelmoraManager* hub = nullptr;
+    // The player's device store: what was written and how often the cloud copy was asked for.
+    Engine::FakeCloudKeyValueStore store;
 };
 
 }  // namespace Zelmora::Game

@@ -13,6 +13,7 @@
 #include "framework/Scripts/NetworkManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Modals/ClaimedWindow.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Rules/ShopRules.h"
@@ -47,6 +48,7 @@ BoosterSlot* BoosterSlot::Build(Engine::Transform& parent, int slotIndex, Booste
     if (free) {
         ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Free"), Engine::Color::Hex(0x3DD15F));
         look.caption->SetText(LocalizationManager::GetUIText("OncePerDay"));
+        ShopLook::SlotBadge(*look.content, UINotificationType::Shop_Boosters);
     }
     look.buyButton->Listen(look.buyButton->onClick, [slot] { slot->Purchase(); });
     return slot;
@@ -143,6 +145,7 @@ void BoosterSlot::HandleMonetization() {
     ZelmoraManager* hub = Hub();
     if (!hub || !hub->Data) return;
     ShowCountdown(true);
+    if (hub->UINotification) hub->UINotification->SetNotificationState(UINotificationType::Shop_Boosters, false);
     Wallet(*hub->Data, hub->gameConfig).AddBoosterStock(static_cast<BoosterType>(generatedBooster), 1);
     hub->Data->freeBoosterAds += 1;
     hub->SaveGame(false);

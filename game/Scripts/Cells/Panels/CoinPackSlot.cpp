@@ -12,6 +12,7 @@
 #include "framework/Scripts/NetworkManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Modals/ClaimedWindow.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Rules/ShopRules.h"
@@ -40,7 +41,10 @@ CoinPackSlot* CoinPackSlot::Build(Engine::Transform& parent, int slotIndex, bool
     // Bigger packs show a bigger heap.
     ShopLook::Pile(look, ArtNames::kCoinsIcon, slotIndex + 1);
     look.caption->SetText(LocalizationManager::GetUIText(monetized ? "OncePerDay" : "Coins"));
-    if (monetized) ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Free"), Engine::Color::Hex(0x3DD15F));
+    if (monetized) {
+        ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Free"), Engine::Color::Hex(0x3DD15F));
+        ShopLook::SlotBadge(*look.content, UINotificationType::Shop_FreeCoins);
+    }
     look.buyButton->Listen(look.buyButton->onClick, [slot] { slot->Purchase(); });
     return slot;
 }
@@ -124,6 +128,7 @@ void CoinPackSlot::HandleMonetization() {
     // The amount the notice showed: this pack's own.
     hub->AddZelmorasBasic(config.amount);
     ShowCountdown(true);
+    if (hub->UINotification) hub->UINotification->SetNotificationState(UINotificationType::Shop_FreeCoins, false);
     hub->Data->freeCoinsAds += 1;
     hub->SaveGame(false);
 }

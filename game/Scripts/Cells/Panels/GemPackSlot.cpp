@@ -12,6 +12,7 @@
 #include "framework/Scripts/NetworkManager.h"
 #include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/Art/ArtNames.h"
+#include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Modals/ClaimedWindow.h"
 #include "game/Scripts/Rules/ShopRules.h"
 #include "game/Scripts/Scenes/ShopLook.h"
@@ -35,8 +36,10 @@ GemPackSlot* GemPackSlot::Build(Engine::Transform& parent, int slotIndex, bool m
     slot->timerLabelGroup = look.timerLabelGroup;
     ShopLook::Pile(look, ArtNames::kGemsIcon, slotIndex + 1);
     look.caption->SetText(LocalizationManager::GetUIText(monetized ? "OncePerDay" : "Gems"));
-    if (monetized) ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Free"), Engine::Color::Hex(0x3DD15F));
-    else if (slotIndex == 2) ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Popular"), Engine::Color::Hex(0xFF5A5F));
+    if (monetized) {
+        ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Free"), Engine::Color::Hex(0x3DD15F));
+        ShopLook::SlotBadge(*look.content, UINotificationType::Shop_FreeGems);
+    } else if (slotIndex == 2) ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("Popular"), Engine::Color::Hex(0xFF5A5F));
     else if (slotIndex == 4) ShopLook::CornerRibbon(*look.card, LocalizationManager::GetUIText("BestValue"), Engine::Color::Hex(0xA66BFF));
     look.buyButton->Listen(look.buyButton->onClick, [slot] { slot->Purchase(); });
     return slot;
@@ -100,6 +103,7 @@ void GemPackSlot::HandleMonetization() {
     if (!hub || !hub->Data) return;
     hub->AddZelmorasPremium(config.amount);
     ShowCountdown(true);
+    if (hub->UINotification) hub->UINotification->SetNotificationState(UINotificationType::Shop_FreeGems, false);
     hub->Data->freeGemAds += 1;
     hub->SaveGame(false);
 }
