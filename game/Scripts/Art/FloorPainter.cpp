@@ -282,8 +282,9 @@ void FloorPainter::Register(SpriteLibrary& library, const BackgroundConfig& back
     const std::string& id = background.pseudoID;
     const uint32_t seed = ArtKit::Hash(id);
     auto checked = [&](BackgroundArt art, std::string_view which, bool& isBroken) {
-        isBroken = ToString(art.pattern).empty();
-        if (isBroken)
+        // Left out of the catalogue (the loader has said so already), or a pattern we cannot paint.
+        isBroken = art.missing || ToString(art.pattern).empty();
+        if (isBroken && !art.missing)
             Engine::Log::Warning("Background {} {} has an unknown pattern ({}); it is painted as a placeholder", id, which,
                                  static_cast<int>(art.pattern));
         if (!std::isfinite(art.tileSize) || art.tileSize <= 0.0f) {

@@ -217,6 +217,8 @@ void FoodPainter::PaintGlow(Painter& p, Color color) {
 void FoodPainter::Register(SpriteLibrary& library, const FoodConfig& food, std::vector<std::string>& names) {
     const std::string& id = food.pseudoID;
     auto broken = [&](const FoodSpriteArt& art, std::string_view which) {
+        // Left out of the catalogue: the loader has said so already.
+        if (art.missing) return true;
         if (!ToString(art.shape).empty()) return false;
         Engine::Log::Warning("Food {} {} has an unknown shape ({}); it is painted as a placeholder", id, which,
                              static_cast<int>(art.shape));

@@ -248,13 +248,14 @@ Color WormPainter::GlowColor(const WormConfig& worm) {
 void WormPainter::Register(SpriteLibrary& library, const WormConfig& worm, std::vector<std::string>& names) {
     const std::string& id = worm.pseudoID;
     const WormHeadArt head = worm.headSprite;
-    const bool headBroken = !Known(head.eyeStyle) || !Known(head.accessory);
-    if (headBroken)
+    // A picture the catalogue left out was reported by the loader; an unknown kind is reported here.
+    const bool headBroken = head.missing || !Known(head.eyeStyle) || !Known(head.accessory);
+    if (headBroken && !head.missing)
         Engine::Log::Warning("Worm {} has an unknown eye style ({}) or accessory ({}); its head is a placeholder", id,
                              static_cast<int>(head.eyeStyle), static_cast<int>(head.accessory));
     const WormBodyArt body = worm.bodySprite;
-    const bool bodyBroken = body.palette.empty() || !Known(body.pattern);
-    if (bodyBroken)
+    const bool bodyBroken = body.missing || body.palette.empty() || !Known(body.pattern);
+    if (bodyBroken && !body.missing)
         Engine::Log::Warning("Worm {} has an empty palette or an unknown body pattern ({}); its body is a placeholder",
                              id, static_cast<int>(body.pattern));
 

@@ -14,6 +14,8 @@ struct BackgroundArt {
     Engine::Color patternColor = Engine::Color::Hex(0x388E3C);
     BackgroundPattern pattern = BackgroundPattern::Plain;
     float tileSize = 4.0f;
+    // The catalogue left this picture out: it is painted as the placeholder (the loader said so).
+    bool missing = false;
 };
 
 }  // namespace Zelmora::Game

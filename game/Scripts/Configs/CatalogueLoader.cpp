@@ -28,7 +28,21 @@ struct PoolEntry {
     std::vector<MissionType> missions;
 };
 
-enum class Need { Optional, Required };
+// Art may be left out: the entry is then painted as the placeholder, with one warning naming it,
+// so a picture missing from the catalogue never keeps the game from starting.
+enum class Need { Optional, Required, Art };
+
+void MarkMissing(WormHeadArt& art) { art.missing = true; }
+void MarkMissing(WormBodyArt& art) {
+    art.missing = true;
+    art.palette = {Color::Hex(0x9E9E9E)};
+}
+void MarkMissing(BackgroundArt& art) { art.missing = true; }
+void MarkMissing(std::vector<FoodSpriteArt>& pictures) {
+    FoodSpriteArt placeholder;
+    placeholder.missing = true;
+    pictures = {placeholder};
+}
 
 // "#RRGGBB" or "#RRGGBBAA".
 std::optional<Color> ParseHexColor(std::string_view text) {
@@ -62,6 +76,11 @@ public:
         const auto found = object.find(key);
         if (found == object.end()) {
             if (need == Need::Required) Fail(at, "is missing");
+            if constexpr (requires { MarkMissing(out); })
+                if (need == Need::Art) {
+                    Engine::Log::Warning("catalogue.json: {} is missing; it is drawn as a placeholder", at);
+                    MarkMissing(out);
+                }
             return;
         }
         Value(*found, at, out);
@@ -180,8 +199,8 @@ public:
         if (!IsObject(v, path)) return;
         Field(v, path, "wormName", out.wormName, Need::Required);
         Field(v, path, "pseudoID", out.pseudoID, Need::Required);
-        Field(v, path, "headSprite", out.headSprite, Need::Required);
-        Field(v, path, "bodySprite", out.bodySprite, Need::Required);
+        Field(v, path, "headSprite", out.headSprite, Need::Art);
+        Field(v, path, "bodySprite", out.bodySprite, Need::Art);
         Field(v, path, "currency", out.currency);
         Field(v, path, "rarity", out.rarity);
         Field(v, path, "specialUnlockType", out.specialUnlockType);
@@ -197,7 +216,7 @@ public:
         Field(v, path, "maxRandomSize", out.maxRandomSize);
         Field(v, path, "currency", out.currency);
         Field(v, path, "price", out.price);
-        Field(v, path, "foodSprites", out.foodSprites, Need::Required);
+        Field(v, path, "foodSprites", out.foodSprites, Need::Art);
         if (!out.foodSprites.empty()) out.previewSprite = out.foodSprites.front();
         Field(v, path, "previewSprite", out.previewSprite);
         Field(v, path, "multiColor", out.multiColor);
@@ -206,7 +225,7 @@ public:
     }
     void Value(const Json& v, const std::string& path, BackgroundConfig& out) {
         if (!IsObject(v, path)) return;
-        Field(v, path, "backgroundTexture", out.backgroundTexture, Need::Required);
+        Field(v, path, "backgroundTexture", out.backgroundTexture, Need::Art);
         out.previewSprite = out.backgroundTexture;
         Field(v, path, "previewSprite", out.previewSprite);
         Field(v, path, "pseudoID", out.pseudoID, Need::Required);

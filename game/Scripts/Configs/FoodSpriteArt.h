@@ -13,6 +13,8 @@ struct FoodSpriteArt {
     FoodShape shape = FoodShape::Orb;
     Engine::Color color = Engine::Color::White();
     Engine::Color shineColor = Engine::Color::White();
+    // The catalogue left this picture out: it is painted as the placeholder (the loader said so).
+    bool missing = false;
 };
 
 }  // namespace Zelmora::Game

@@ -16,6 +16,8 @@ struct WormBodyArt {
     BodyPattern pattern = BodyPattern::Solid;
     Engine::Color patternColor = Engine::Color::White();
     Engine::Color outlineColor = Engine::Color::Hex(0x2E5E1F);
+    // The catalogue left this picture out: it is painted as the placeholder (the loader said so).
+    bool missing = false;
 };
 
 }  // namespace Zelmora::Game

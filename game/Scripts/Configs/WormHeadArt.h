@@ -17,6 +17,8 @@ struct WormHeadArt {
     Engine::Color eyeColor = Engine::Color::Hex(0x1B1B1B);
     HeadAccessory accessory = HeadAccessory::None;
     Engine::Color accessoryColor = Engine::Color::Hex(0xFFD54F);
+    // The catalogue left this picture out: it is painted as the placeholder (the loader said so).
+    bool missing = false;
 };
 
 }  // namespace Zelmora::Game

@@ -3,15 +3,19 @@
 #include "game/Scripts/Art/GameArt.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/Paths.h"
 #include "engine/render/Image.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <set>
@@ -395,6 +399,44 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+// A picture left out of the catalogue: the catalogue still loads, says which one in one line,
+// and the painters draw the placeholder for it without a second line.
+struct MissingCase {
+    const char* name;
+    const char* list;
+    int index;
+    const char* key;
+    std::vector<std::string> sprites;
+};
+
+class MissingArt : public ::testing::TestWithParam<MissingCase> {};
+
+TEST_P(MissingArt, LoadsAndIsPaintedAsThePlaceholderWithOneLine) {
+    const MissingCase& c = GetParam();
+    std::ifstream file(Engine::Paths::Data("catalogue.json"));
+    nlohmann::json json = nlohmann::json::parse(file);
+    json[c.list][c.index].erase(c.key);
+
+    LogCapture capture;
+    const auto loaded = CatalogueLoader::LoadText(json.dump());
+    ASSERT_TRUE(loaded) << loaded.error;
+    SpriteLibrary library;
+    GameArt::Register(library, *loaded.config);
+    ASSERT_TRUE(library.Build(nullptr));
+    EXPECT_EQ(capture.Count(LogLevel::Warning), 1);
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0);
+    EXPECT_TRUE(capture.Contains(fmt::format("{}[{}].{} is missing", c.list, c.index, c.key), LogLevel::Warning));
+    for (const std::string& sprite : c.sprites) EXPECT_TRUE(HasMagenta(PixelsOf(library, sprite))) << sprite;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeftOut, MissingArt,
+    ::testing::Values(MissingCase{"WormHead", "allWorms", 6, "headSprite", {"worm/W06/head", "worm/W06/head/large"}},
+                      MissingCase{"WormBody", "allWorms", 6, "bodySprite", {"worm/W06/body/0"}},
+                      MissingCase{"FoodPictures", "allFoods", 3, "foodSprites", {"food/F03/0", "food/F03/preview"}},
+                      MissingCase{"Floor", "allBackgrounds", 2, "backgroundTexture", {"background/B02", "background/B02/preview"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BrokenArt, AFloorWithoutATileSizeIsPaintedAtFourUnitsWithOneLine) {
     GameConfig config;

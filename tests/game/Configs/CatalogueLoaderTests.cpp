@@ -270,7 +270,6 @@ const BrokenCase kBrokenCases[] = {
     {"PaletteColourBroken", [](Json& j) { Worm(j, 1)["bodySprite"]["palette"][1] = "#12345"; },
      "allWorms[1].bodySprite.palette[1] must be a colour"},
     {"WormWithoutID", [](Json& j) { Worm(j, 6).erase("pseudoID"); }, "allWorms[6].pseudoID is missing"},
-    {"WormWithoutHead", [](Json& j) { Worm(j, 6).erase("headSprite"); }, "allWorms[6].headSprite is missing"},
     {"WheelMissing", [](Json& j) { j.erase("wheelRewards"); }, "wheelRewards is missing"},
     {"WormsNotAList", [](Json& j) { j["allWorms"] = Json::object(); }, "allWorms must be a list"},
     {"WormNotAnObject", [](Json& j) { Worm(j, 0) = 7; }, "allWorms[0] must be an object"},
