@@ -12,6 +12,16 @@ namespace Zelmora::Engine {
 
 template <typename T = bool>
 class TaskCompletionSource {
+    // Declared ahead of the awaiter that holds them, as every compiler needs.
+    struct Waiting {
+        std::coroutine_handle<> handle;
+        std::shared_ptr<bool> alive;
+    };
+    struct State {
+        std::optional<T> value;
+        std::vector<Waiting> waiting;
+    };
+
 public:
     TaskCompletionSource() : state(std::make_shared<State>()) {}
 
@@ -43,14 +53,6 @@ public:
     Awaiter Task() const { return Awaiter{state}; }
 
 private:
-    struct Waiting {
-        std::coroutine_handle<> handle;
-        std::shared_ptr<bool> alive;
-    };
-    struct State {
-        std::optional<T> value;
-        std::vector<Waiting> waiting;
-    };
     std::shared_ptr<State> state;
 };
 

@@ -2,17 +2,16 @@
 // and stops without reading or writing the folder, while the first plays on untouched; once the
 // first has ended (even killed), the next start is an ordinary returning start.
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/support/GameProcess.h"
 #include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
@@ -22,8 +21,6 @@ namespace {
 namespace fs = std::filesystem;
 using Zelmora::Engine::Testing::TempFolder;
 using Zelmora::Testing::RunTool;
-
-const std::string kDrive = std::string(SQUIRMIX_BIN_DIR) + "/squirmix-drive";
 
 // Every file below the folder with its size and change time, to see whether anything touched it.
 std::map<std::string, std::string> Snapshot(const fs::path& folder) {
@@ -37,41 +34,6 @@ std::map<std::string, std::string> Snapshot(const fs::path& folder) {
     return files;
 }
 
-// The first game: started in a process of its own, read line by line.
-struct RunningGame {
-    pid_t pid = -1;
-    FILE* out = nullptr;
-
-    RunningGame(const fs::path& player, const fs::path& flow) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid = ::fork();
-        if (pid == 0) {
-            ::dup2(fds[1], STDOUT_FILENO);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            ::execl(kDrive.c_str(), kDrive.c_str(), "--data", player.c_str(), flow.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out = ::fdopen(fds[0], "r");
-    }
-    ~RunningGame() {
-        if (pid > 0) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, nullptr, 0);
-        }
-        if (out) std::fclose(out);
-    }
-    // Reads until a line holding `text`; false when the game ended first.
-    bool WaitFor(const std::string& text) {
-        char line[4096];
-        while (out && std::fgets(line, sizeof line, out))
-            if (std::string(line).find(text) != std::string::npos) return true;
-        return false;
-    }
-};
-
 TEST(TwoInstances, TheSecondStartSaysSoAndLeavesTheFolderAlone) {
     TempFolder temp;
     const fs::path player = temp / "player";
@@ -83,11 +45,11 @@ TEST(TwoInstances, TheSecondStartSaysSoAndLeavesTheFolderAlone) {
     const fs::path second = temp / "second.json";
     std::ofstream(second) << R"({"steps": [{"expectShown": "MenuCanvas/Menu/PlayButton", "within": 15}]})";
 
-    RunningGame game(player, first);
-    ASSERT_GT(game.pid, 0);
+    Zelmora::Testing::GameProcess game(player, first);
+    ASSERT_TRUE(game.Started());
     ASSERT_TRUE(game.WaitFor("ok    step 2")) << "the first game reached its menu";
     // Held still, so whatever changes in the folder now is the second start's doing.
-    ::kill(game.pid, SIGSTOP);
+    ::kill(game.Pid(), SIGSTOP);
     const auto before = Snapshot(player);
     const auto run = RunTool("drive", "--data " + player.string() + " " + second.string());
     EXPECT_EQ(run.status, 2) << run.out;
@@ -96,9 +58,7 @@ TEST(TwoInstances, TheSecondStartSaysSoAndLeavesTheFolderAlone) {
     EXPECT_EQ(Snapshot(player), before);
 
     // The first one ends the hard way; the lock goes with it and the next start is a returning one.
-    ::kill(game.pid, SIGKILL);
-    ::waitpid(game.pid, nullptr, 0);
-    game.pid = -1;
+    game.Kill();
     const auto after = RunTool("drive", "--data " + player.string() + " " + second.string());
     EXPECT_EQ(after.status, 0) << after.out;
 }
