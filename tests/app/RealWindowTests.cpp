@@ -24,9 +24,11 @@ TEST(RealWindow, AQuitLeavesNoJournalsBesideTheStores) {
     fs::remove_all(folder);
     fs::create_directories(folder);
     // Started (on the X display, whatever driver the tests run with), its window waited for, a
-    // moment to open its stores, then asked to end.
+    // moment to open its stores, then asked to end. Leak checking is off for this one run: under
+    // the sanitizers the X and D-Bus libraries behind a real window keep allocations to the end of
+    // the process that are theirs, not ours (the headless runs keep checking the game's own).
     const std::string game = std::string(SQUIRMIX_BIN_DIR) + "/squirmix --windowed --data " + folder.string();
-    const auto run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy xvfb-run -a sh -c '" + game +
+    const auto run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + game +
                                 " & pid=$!; timeout 30 xdotool search --sync --name Squirmix >/dev/null; sleep 1;"
                                 " kill -TERM $pid; wait $pid' 2>&1");
     ASSERT_EQ(run.status, 0) << run.out;
