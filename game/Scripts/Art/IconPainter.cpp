@@ -21,6 +21,13 @@ namespace {
 
 Color Pick(const IconArt& art, size_t i, Color fallback) { return i < art.colors.size() ? art.colors[i] : fallback; }
 
+// A body with a dark rim a fixed width around it, the frame the menu's tile icons share.
+void RimmedBox(Painter& p, glm::vec2 min, glm::vec2 max, float rimWidth, float rimRadius, Color rim, float radius,
+               const Fill& body) {
+    p.FillRoundedRect(min - glm::vec2(rimWidth), max + glm::vec2(rimWidth), rimRadius, rim);
+    p.FillRoundedRect(min, max, radius, body);
+}
+
 // The icon's first colour, and its second or a darker shade of the first.
 struct Pair {
     Color main;
@@ -438,11 +445,9 @@ void IconPainter::PaintMysteryBox(Painter& p) {
     const Color box = Color::Hex(0x8E24AA), rim = Color::Hex(0x38006B), ribbon = Color::Hex(0xFFD54F);
     ArtKit::Shadow(p, c, r * 0.9f, glm::vec2(0, 0.1f) * r, 0.3f);
     const glm::vec2 min = c + glm::vec2(-0.78f, -0.3f) * r, max = c + glm::vec2(0.78f, 0.88f) * r;
-    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.16f * r, rim);
-    p.FillRoundedRect(min, max, 0.12f * r, Vertical(c, r, box, 0.25f, 0.2f));
+    RimmedBox(p, min, max, 0.07f * r, 0.16f * r, rim, 0.12f * r, Vertical(c, r, box, 0.25f, 0.2f));
     const glm::vec2 lmin = c + glm::vec2(-0.92f, -0.62f) * r, lmax = c + glm::vec2(0.92f, -0.24f) * r;
-    p.FillRoundedRect(lmin - glm::vec2(0.07f * r), lmax + glm::vec2(0.07f * r), 0.14f * r, rim);
-    p.FillRoundedRect(lmin, lmax, 0.1f * r, Vertical(c + glm::vec2(0, -0.43f) * r, 0.2f * r, ArtKit::Lighten(box, 0.15f)));
+    RimmedBox(p, lmin, lmax, 0.07f * r, 0.14f * r, rim, 0.1f * r, Vertical(c + glm::vec2(0, -0.43f) * r, 0.2f * r, ArtKit::Lighten(box, 0.15f)));
     p.FillRect(c + glm::vec2(-0.13f, -0.62f) * r, c + glm::vec2(0.13f, 0.88f) * r, ribbon);
     for (int side : {-1, 1}) {
         const auto loop = ArtKit::Arc(c + glm::vec2(0.28f * side, -0.78f) * r, glm::vec2(0.26f, 0.16f) * r, 0.0f, 360.0f, 20);
@@ -459,8 +464,7 @@ void IconPainter::PaintMissions(Painter& p) {
     const Color board = Color::Hex(0x8D5A2B), rim = Color::Hex(0x3E2410), paper = Color::Hex(0xFFF8E1);
     ArtKit::Shadow(p, c, r * 0.9f, glm::vec2(0, 0.1f) * r, 0.3f);
     const glm::vec2 min = c + glm::vec2(-0.72f, -0.78f) * r, max = c + glm::vec2(0.72f, 0.95f) * r;
-    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.2f * r, rim);
-    p.FillRoundedRect(min, max, 0.16f * r, Vertical(c, r, board, 0.25f, 0.2f));
+    RimmedBox(p, min, max, 0.07f * r, 0.2f * r, rim, 0.16f * r, Vertical(c, r, board, 0.25f, 0.2f));
     p.FillRoundedRect(c + glm::vec2(-0.56f, -0.6f) * r, c + glm::vec2(0.56f, 0.8f) * r, 0.08f * r, paper);
     // The clip on top.
     p.FillRoundedRect(c + glm::vec2(-0.32f, -0.98f) * r, c + glm::vec2(0.32f, -0.58f) * r, 0.1f * r, rim);
@@ -480,8 +484,7 @@ void IconPainter::PaintCalendar(Painter& p) {
     const Color rim = Color::Hex(0x7F1D1D), top = Color::Hex(0xE53935), page = Color::Hex(0xFFFFFF);
     ArtKit::Shadow(p, c, r * 0.9f, glm::vec2(0, 0.1f) * r, 0.3f);
     const glm::vec2 min = c + glm::vec2(-0.88f, -0.7f) * r, max = c + glm::vec2(0.88f, 0.9f) * r;
-    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.22f * r, rim);
-    p.FillRoundedRect(min, max, 0.18f * r, page);
+    RimmedBox(p, min, max, 0.07f * r, 0.22f * r, rim, 0.18f * r, page);
     p.FillRoundedRect(min, glm::vec2(max.x, c.y - 0.25f * r), 0.18f * r, Vertical(c + glm::vec2(0, -0.5f) * r, 0.3f * r, top));
     p.FillRect(glm::vec2(min.x, c.y - 0.42f * r), glm::vec2(max.x, c.y - 0.25f * r), top);
     for (int side : {-1, 1}) {
@@ -525,8 +528,7 @@ void IconPainter::PaintLock(Painter& p) {
     p.StrokePolyline(ArtKit::Arc(c + glm::vec2(0, -0.2f) * r, glm::vec2(0.42f * r), 180.0f, 360.0f, 16), 0.16f * r, false,
                      Color::Hex(0xB0BEC5));
     const glm::vec2 min = c + glm::vec2(-0.7f, -0.18f) * r, max = c + glm::vec2(0.7f, 0.86f) * r;
-    p.FillRoundedRect(min - glm::vec2(0.07f * r), max + glm::vec2(0.07f * r), 0.2f * r, rim);
-    p.FillRoundedRect(min, max, 0.16f * r, Vertical(c + glm::vec2(0, 0.34f) * r, 0.5f * r, body));
+    RimmedBox(p, min, max, 0.07f * r, 0.2f * r, rim, 0.16f * r, Vertical(c + glm::vec2(0, 0.34f) * r, 0.5f * r, body));
     p.FillCircle(c + glm::vec2(0, 0.25f) * r, 0.14f * r, rim);
     p.FillRect(c + glm::vec2(-0.06f, 0.3f) * r, c + glm::vec2(0.06f, 0.58f) * r, rim);
 }
