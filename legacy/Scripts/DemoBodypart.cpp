@@ -1,9 +1,9 @@
 #include "legacy/Scripts/DemoBodypart.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
-#include "game/Scripts/GameLoop/WormController.h"
 
 #include <limits>
 
@@ -14,8 +14,7 @@ void DemoBodypart::LateUpdate() {
     auto* self = gameObject().GetComponent<Engine::RectTransform>();
     if (!followed || !self) return;
     glm::vec2 position = self->anchoredPosition();
-    position.y = WormController::SmoothDamp(position.y, followed->anchoredPosition().y, velY, kSmoothTime,
-                                            Engine::Clock::deltaTime);
+    position.y = Engine::SmoothDamp(position.y, followed->anchoredPosition().y, velY, kSmoothTime, Engine::Clock::deltaTime);
     self->SetAnchoredPosition(position);
 }
 

@@ -1,6 +1,7 @@
 #include "legacy/Scripts/PlayerCamera.h"
 
 #include "engine/core/Clock.h"
+#include "engine/core/SmoothDamp.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -71,8 +72,8 @@ void PlayerCamera::FollowPlayer() {
     }
     if (Engine::GameObject* target = targetToFollow.Get()) {
         const glm::vec3 there = target->transform().GetPosition();
-        followPosition.x = WormController::SmoothDamp(followPosition.x, there.x, curVelX, smoothAmount, Clock::deltaTime);
-        followPosition.y = WormController::SmoothDamp(followPosition.y, there.y, curVelY, smoothAmount, Clock::deltaTime);
+        followPosition.x = Engine::SmoothDamp(followPosition.x, there.x, curVelX, smoothAmount, Clock::deltaTime);
+        followPosition.y = Engine::SmoothDamp(followPosition.y, there.y, curVelY, smoothAmount, Clock::deltaTime);
     }
     // The shake rides on top of the follow and is never read back by it.
     const glm::vec3 shake = TweenShaker::instance ? TweenShaker::instance->offset : glm::vec3(0.0f);

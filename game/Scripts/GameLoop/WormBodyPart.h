@@ -7,6 +7,8 @@
 // stream of records rather than a walk over objects and colliders.
 #pragma once
 
+#include "engine/core/SmoothDamp.h"
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -41,8 +43,8 @@ struct WormBodyPart {
     }
 
     void FollowPlayer(const glm::vec3& leaderPosition, const glm::quat& leaderRotation, float smoothTime, float deltaTime) {
-        position.x = SmoothDamp(position.x, leaderPosition.x, velX, smoothTime, deltaTime);
-        position.y = SmoothDamp(position.y, leaderPosition.y, velY, smoothTime, deltaTime);
+        position.x = Engine::SmoothDamp(position.x, leaderPosition.x, velX, smoothTime, deltaTime);
+        position.y = Engine::SmoothDamp(position.y, leaderPosition.y, velY, smoothTime, deltaTime);
         const float dot = glm::dot(rotation, leaderRotation);
         if (std::abs(dot) < kTurnDotThreshold) {
             const float f = std::min(1.0f, deltaTime * rotDump);
@@ -50,23 +52,6 @@ struct WormBodyPart {
             const glm::quat to = dot < 0.0f ? -leaderRotation : leaderRotation;
             rotation = glm::normalize(rotation * (1.0f - f) + to * f);
         }
-    }
-
-    // The critically damped spring step towards target; velocity is carried between frames.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-        const float s = std::max(0.0001f, smoothTime);
-        const float omega = 2.0f / s;
-        const float x = omega * deltaTime;
-        const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-        const float change = current - target;
-        const float temp = (velocity + omega * change) * deltaTime;
-        velocity = (velocity - omega * temp) * k;
-        float result = target + (change + temp) * k;
-        if ((target - current > 0.0f) == (result > target)) {
-            result = target;
-            velocity = 0.0f;
-        }
-        return result;
     }
 };
 

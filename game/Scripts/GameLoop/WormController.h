@@ -129,10 +129,6 @@ public:
     static int KillRewardFor(int killedSnakeSize);
     // Ghost food items a dead worm of this many segments leaves.
     static int GhostFoodCountFor(int segments);
-    // The critically damped spring step towards target; velocity is carried between frames.
-    static float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-        return WormBodyPart::SmoothDamp(current, target, velocity, smoothTime, deltaTime);
-    }
     // The angle in degrees between two rotations; 0 when they are all but equal.
     static float AngleBetween(const glm::quat& a, const glm::quat& b);
     // Scale factor and top speed for a length, by the default tuning (for tests and tools).

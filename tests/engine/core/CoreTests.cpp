@@ -4,9 +4,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/core/Random.h"
+#include "engine/core/SmoothDamp.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <unistd.h>
 #include <set>
@@ -101,4 +103,29 @@ TEST(Event, HandlersMayUnsubscribeThemselvesWhileRaised) {
     EXPECT_EQ(b, 5);
     sb = Subscription();
     EXPECT_EQ(e.HandlerCount(), 0u);
+}
+
+TEST(SmoothDamp, ClosesInWithoutPassingTheTarget) {
+    struct Case {
+        float target;
+        float velocity;  // carried in from earlier steps
+        float step;
+    };
+    // From rest at an ordinary frame and at a long one, and with a speed towards the target that
+    // would carry an undamped step past it.
+    for (const Case c : {Case{10.0f, 0.0f, 1.0f / 60.0f}, Case{-10.0f, 0.0f, 1.0f / 60.0f}, Case{10.0f, 0.0f, 0.5f},
+                         Case{10.0f, 900.0f, 1.0f / 60.0f}, Case{-10.0f, -900.0f, 1.0f / 60.0f}}) {
+        SCOPED_TRACE(testing::Message() << c.target << " " << c.velocity << " " << c.step);
+        float x = 0.0f;
+        float velocity = c.velocity;
+        float previousGap = std::abs(c.target);
+        for (int frame = 0; frame < 240; ++frame) {
+            x = SmoothDamp(x, c.target, velocity, 0.107f, c.step);
+            const float gap = std::abs(c.target - x);
+            EXPECT_LE(gap, previousGap);
+            EXPECT_GE((c.target - x) * c.target, 0.0f) << "passed the target at frame " << frame;
+            previousGap = gap;
+        }
+        EXPECT_NEAR(x, c.target, 1e-3f);
+    }
 }

@@ -146,22 +146,6 @@ TEST_F(WormTest, SegmentsCloserThanTheThresholdStayPut) {
     }
 }
 
-TEST_F(WormTest, SmoothDampClosesInWithoutOvershooting) {
-    for (const float target : {10.0f, -10.0f}) {
-        float x = 0.0f;
-        float velocity = 0.0f;
-        float previousGap = std::abs(target);
-        for (int frame = 0; frame < 120; ++frame) {
-            x = WormController::SmoothDamp(x, target, velocity, 0.107f, 1.0f / 60.0f);
-            const float gap = std::abs(target - x);
-            EXPECT_LE(gap, previousGap);
-            EXPECT_GE((target - x) * target, 0.0f) << "passed the target at frame " << frame;
-            previousGap = gap;
-        }
-        EXPECT_NEAR(x, target, 1e-3f);
-    }
-}
-
 TEST_F(WormTest, EachSegmentChasesWhereItsLeaderGotToThisFrame) {
     TestWorm* worm = Worm(3);
     worm->bodypartsFollowDelay = 0.107f;
