@@ -7,13 +7,18 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 
+#include <glm/common.hpp>
+#include <glm/vector_relational.hpp>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace Zelmora::Engine {
 
@@ -84,6 +89,110 @@ Selectable* MostProminent(const std::vector<Selectable*>& controls) {
     return best;
 }
 
+// The score of going from one box to another along an axis in a sense, lower the nearer; none
+// when the other does not lie that way.
+std::optional<float> Score(const ScreenBox& from, const ScreenBox& to, int axis, float sense) {
+    const int across = 1 - axis;
+    if ((to.Center()[axis] - from.Center()[axis]) * sense <= 1.0f) return std::nullopt;
+    // The gap to cross that way, how far it lies beside the way (none when the two overlap
+    // across it), and, between equals, how far its centre is off the line.
+    const float gap = std::max(0.0f, sense > 0.0f ? to.min[axis] - from.max[axis] : from.min[axis] - to.max[axis]);
+    const float beside = std::max({0.0f, to.min[across] - from.max[across], from.min[across] - to.max[across]});
+    const float offLine = std::abs(to.Center()[across] - from.Center()[across]);
+    return gap + beside * 2.0f + offLine * 0.1f;
+}
+
+// The nearest of the controls that way from a box, or null.
+Selectable* Nearest(const std::vector<Selectable*>& controls, const ScreenBox& from, const Selectable* skip, int axis,
+                    float sense) {
+    Selectable* best = nullptr;
+    float bestScore = std::numeric_limits<float>::max();
+    for (Selectable* control : controls) {
+        if (control == skip) continue;
+        const auto score = Score(from, BoxOf(*control->gameObject().GetComponent<RectTransform>()), axis, sense);
+        if (score && *score < bestScore) {
+            bestScore = *score;
+            best = control;
+        }
+    }
+    return best;
+}
+
+bool ScrollsAlong(const ScrollRect& list, int axis) { return axis == 0 ? list.horizontal : list.vertical; }
+
+// The innermost scrolling list around a control that scrolls along an axis.
+ScrollRect* ListAround(Selectable& control, int axis) {
+    for (Transform* t = control.transform().GetParent(); t; t = t->GetParent()) {
+        auto* list = t->gameObject().GetComponent<ScrollRect>();
+        if (list && list->isActiveAndEnabled() && list->contentRect() && list->viewRect() && ScrollsAlong(*list, axis))
+            return list;
+    }
+    return nullptr;
+}
+
+// The list's entries that could take the focus once scrolled to: the ones a finger could tap now,
+// and the ones only the list's own edges hide (the list itself is not covered where they would
+// come in).
+std::vector<Selectable*> EntriesOf(ScrollRect& list) {
+    std::vector<Selectable*> found;
+    const ScreenBox view = BoxOf(*list.viewRect());
+    for (Selectable* control : list.contentRect()->gameObject().GetComponentsInChildren<Selectable>()) {
+        if (Reachable(*control)) {
+            found.push_back(control);
+            continue;
+        }
+        if (!control->IsInteractable()) continue;
+        const ScreenBox box = BoxOf(*control->gameObject().GetComponent<RectTransform>());
+        if (box.Area() < 1.0f) continue;
+        const glm::vec2 edge = glm::clamp(box.Center(), view.min + glm::vec2(1.0f), view.max - glm::vec2(1.0f));
+        const Graphic* top = EventSystem::RaycastTop(edge);
+        if (top && top->transform().IsChildOf(&list.transform())) found.push_back(control);
+    }
+    return found;
+}
+
+// Screen pixels per canvas unit of a list's view, per axis.
+glm::vec2 PixelsPerUnit(const ScrollRect& list) {
+    const RectTransform& view = *list.viewRect();
+    const ScreenBox box = BoxOf(view);
+    const glm::vec2 size = view.size();
+    return {size.x > 0.0f ? (box.max.x - box.min.x) / size.x : 1.0f, size.y > 0.0f ? (box.max.y - box.min.y) / size.y : 1.0f};
+}
+
+// Scrolls a list by screen pixels along an axis (towards later entries when positive), within its
+// ends; answers how many pixels it moved.
+float ScrollBy(ScrollRect& list, int axis, float pixels) {
+    const float perUnit = PixelsPerUnit(list)[axis];
+    glm::vec2 offset = list.scrollOffset();
+    const float before = offset[axis];
+    offset[axis] = std::clamp(before + pixels / perUnit, 0.0f, list.maxScrollOffset()[axis]);
+    if (offset[axis] == before) return 0.0f;
+    list.StopMovement();
+    list.SetScrollOffset(offset);
+    return (offset[axis] - before) * perUnit;
+}
+
+// Scrolls every list around a control just far enough that it and its ring are in view, the
+// innermost list first (an outer list moves the inner one with its entries).
+void ScrollIntoView(Selectable& control) {
+    for (Transform* t = control.transform().GetParent(); t; t = t->GetParent()) {
+        auto* list = t->gameObject().GetComponent<ScrollRect>();
+        if (!list || !list->isActiveAndEnabled() || !list->contentRect() || !list->viewRect()) continue;
+        if (!control.transform().IsChildOf(&list->contentRect()->transform())) continue;
+        const ScreenBox view = BoxOf(*list->viewRect());
+        const glm::vec2 outset = PixelsPerUnit(*list) * FocusNavigator::kRingOutset;
+        const ScreenBox box = BoxOf(*control.gameObject().GetComponent<RectTransform>());
+        for (int axis = 0; axis < 2; ++axis) {
+            if (!ScrollsAlong(*list, axis)) continue;
+            const float start = box.min[axis] - outset[axis], end = box.max[axis] + outset[axis];
+            // Its start before the view's: back to it; its end past the view's: on, but never so
+            // far that its start leaves the view.
+            if (start < view.min[axis]) ScrollBy(*list, axis, start - view.min[axis]);
+            else if (end > view.max[axis]) ScrollBy(*list, axis, std::min(end - view.max[axis], start - view.min[axis]));
+        }
+    }
+}
+
 void RemoveRing() {
     if (GameObject* ring = S().ring.Get()) GameObject::Destroy(ring);
     S().ring = {};
@@ -126,13 +235,12 @@ bool FocusNavigator::Move(glm::vec2 direction) {
     State& s = S();
     Selectable* current = s.focused.Get();
     if (current && !Reachable(*current)) current = nullptr;
-    const std::vector<Selectable*> controls = Candidates();
     if (!current || !s.shown) {
         if (current) {
             Focus(current, s.placed);
             return true;
         }
-        Selectable* start = MostProminent(controls);
+        Selectable* start = MostProminent(Candidates());
         if (!start) return false;
         Focus(start, true);
         return true;
@@ -140,30 +248,53 @@ bool FocusNavigator::Move(glm::vec2 direction) {
     if (direction == glm::vec2(0.0f)) return true;
     // Along the dominant axis, in the direction's sense.
     const int axis = std::abs(direction.x) >= std::abs(direction.y) ? 0 : 1;
-    const int across = 1 - axis;
     const float sense = direction[axis] > 0.0f ? 1.0f : -1.0f;
-    const ScreenBox from = BoxOf(*current->gameObject().GetComponent<RectTransform>());
+    ScreenBox from = BoxOf(*current->gameObject().GetComponent<RectTransform>());
 
-    Selectable* best = nullptr;
-    float bestScore = std::numeric_limits<float>::max();
-    for (Selectable* control : controls) {
-        if (control == current) continue;
-        const ScreenBox to = BoxOf(*control->gameObject().GetComponent<RectTransform>());
-        if ((to.Center()[axis] - from.Center()[axis]) * sense <= 1.0f) continue;
-        // The gap to cross that way, how far it lies beside the way (none when the two overlap
-        // across it), and, between equals, how far its centre is off the line.
-        const float gap = std::max(0.0f, sense > 0.0f ? to.min[axis] - from.max[axis] : from.min[axis] - to.max[axis]);
-        const float beside = std::max({0.0f, to.min[across] - from.max[across], from.min[across] - to.max[across]});
-        const float offLine = std::abs(to.Center()[across] - from.Center()[across]);
-        const float score = gap + beside * 2.0f + offLine * 0.1f;
-        if (score < bestScore) {
-            bestScore = score;
-            best = control;
+    // Along a list the focus goes through the list's entries first, the hidden ones scrolled to,
+    // and leaves it only past its last (or first) one. A list that makes its entries as they come
+    // into view has no more of them than it shows, so it is scrolled on in half views until one
+    // comes, or its end does.
+    ScrollRect* list = ListAround(*current, axis);
+    const ScreenBox start = from;
+    const glm::vec2 startOffset = list ? list->scrollOffset() : glm::vec2(0.0f);
+    if (list) {
+        const Selectable* skip = current;
+        while (true) {
+            if (Selectable* next = Nearest(EntriesOf(*list), from, skip, axis, sense)) {
+                ScrollIntoView(*next);
+                Focus(next, false);
+                return true;
+            }
+            const ScreenBox view = BoxOf(*list->viewRect());
+            const float moved = ScrollBy(*list, axis, sense * 0.5f * (view.max[axis] - view.min[axis]));
+            if (moved == 0.0f) break;
+            // The box we came from moved with the content; the control itself may now show
+            // another entry of a list that reuses its cells, so it is no longer skipped.
+            from.min[axis] -= moved;
+            from.max[axis] -= moved;
+            skip = nullptr;
         }
     }
-    if (!best) return false;
-    Focus(best, false);
-    return true;
+
+    if (Selectable* best = Nearest(Candidates(), from, current, axis, sense)) {
+        Focus(best, false);
+        return true;
+    }
+    // Nowhere to go: the list goes back to where it was, and the focus stays on the entry it was
+    // on (a list that reuses its cells may show that entry in another cell now).
+    if (list && list->scrollOffset() != startOffset) {
+        list->StopMovement();
+        list->SetScrollOffset(startOffset);
+        for (Selectable* entry : EntriesOf(*list)) {
+            const ScreenBox box = BoxOf(*entry->gameObject().GetComponent<RectTransform>());
+            if (glm::all(glm::lessThanEqual(glm::abs(box.Center() - start.Center()), glm::vec2(1.0f)))) {
+                Focus(entry, false);
+                break;
+            }
+        }
+    }
+    return false;
 }
 
 bool FocusNavigator::Press() {

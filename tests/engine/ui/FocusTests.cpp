@@ -1,10 +1,15 @@
 // The focus a controller or the arrows move through the interface: where it starts, where each
 // direction takes it, that only what a finger could tap takes it (a window over the screen keeps
-// it inside), that pressing taps the control, and that the ring shows only while it is used.
+// it inside), that pressing taps the control, that the ring shows only while it is used, and that
+// it walks a list longer than its view, scrolling each entry it reaches into view.
 #include "UITestWorld.h"
 
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/RecycledList.h"
+#include "engine/ui/RecycledListCell.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/UIImage.h"
 
 #include <map>
@@ -147,6 +152,148 @@ TEST_F(FocusWorld, HiddenTheRingGoesAndTheNextDirectionShowsTheSameFocus) {
     FocusNavigator::Move({-1, 0});
     EXPECT_EQ(FocusedName(), "Settings");
 }
+
+// Twenty rows of buttons, 100 high with 20 between and 10 before the first and after the last (room
+// for the focus ring), in a list five rows high, with a button above
+// the list and one below it. The list is a recycled one (only the rows in view exist) or a plain
+// scroll view over all twenty; rows from firstUnusable on cannot be pressed.
+class ListFocusWorld : public UITestWorld, public IRecycledListDataSource, public ::testing::WithParamInterface<bool> {
+protected:
+    static constexpr int kRows = 20;
+
+    void SetUp() override {
+        UITestWorld::SetUp();
+        FocusNavigator::Reset();
+        Frame();
+    }
+    void TearDown() override {
+        FocusNavigator::Reset();
+        UITestWorld::TearDown();
+    }
+    void Build(int unusableFrom = kRows, bool withBelow = true) {
+        firstUnusable = unusableFrom;
+        Button("Above", {960, 900});
+        if (withBelow) Button("Below", {960, 150});
+        if (GetParam()) {
+            auto* list = RecycledList::Create("List", &canvas->transform());
+            list->spacing = 20.0f;
+            list->paddingStart = list->paddingEnd = 10.0f;
+            list->gameObject().GetComponent<RectTransform>()->Place({0, 0}, {960, 540}, {400, 600});
+            list->SetDataSource(static_cast<IRecycledListDataSource*>(this));
+            scroll = list->scrollRect();
+        } else {
+            RectTransform* root = Box("List", {960, 540}, {400, 600});
+            scroll = root->gameObject().AddComponent<ScrollRect>();
+            RectTransform* viewport = RectTransform::Create("Viewport", &root->transform());
+            viewport->Stretch();
+            viewport->gameObject().AddComponent<RectMask>();
+            viewport->gameObject().AddComponent<UIImage>()->color = Color::Clear();
+            RectTransform* content = RectTransform::Create("Content", &viewport->transform());
+            content->SetAnchors({0.0f, 1.0f}, {1.0f, 1.0f});
+            content->SetPivot({0.5f, 1.0f});
+            content->SetSizeDelta({0.0f, kRows * 120.0f});
+            content->SetAnchoredPosition({0.0f, 0.0f});
+            scroll->SetViewport(viewport);
+            scroll->SetContent(content);
+            for (int i = 0; i < kRows; ++i) {
+                RectTransform* row = RectTransform::Create("", &content->transform());
+                row->Place({0.5f, 1.0f}, {0.0f, -10.0f - 120.0f * i}, {380.0f, 100.0f}, {0.5f, 1.0f});
+                MakeRow(row->gameObject(), i);
+            }
+        }
+        Frame();
+    }
+    void Button(const char* name, glm::vec2 center) {
+        RectTransform* rect = Box(name, center, {200, 80});
+        rect->gameObject().AddComponent<UIImage>();
+        rect->gameObject().AddComponent<Engine::Button>();
+    }
+    void MakeRow(GameObject& row, int index) {
+        row.name = "Row " + std::to_string(index);
+        if (!row.GetComponent<UIImage>()) row.AddComponent<UIImage>();
+        auto* button = row.GetComponent<Engine::Button>();
+        if (!button) {
+            button = row.AddComponent<Engine::Button>();
+            subscriptions.push_back(button->onClick.Subscribe([this, &row] { ++clicks[row.name]; }));
+        }
+        button->interactable = index < firstUnusable;
+    }
+
+    int GetNumberOfCells(RecycledList&) override { return kRows; }
+    float GetCellViewSize(RecycledList&, int) override { return 100.0f; }
+    RecycledListCell* GetCellView(RecycledList& list, int dataIndex, int) override {
+        RecycledListCell* cell = list.GetCellView("row", [](Transform* parent) {
+            return RectTransform::Create("", parent)->gameObject().AddComponent<RecycledListCell>();
+        });
+        MakeRow(cell->gameObject(), dataIndex);
+        return cell;
+    }
+
+    std::string FocusedName() const {
+        const Selectable* focused = FocusNavigator::Focused();
+        return focused ? focused->gameObject().name : std::string("nothing");
+    }
+    // The focused control and its ring lie wholly inside the list's view, from top to bottom.
+    bool FocusedInView() const {
+        const auto view = scroll->viewRect()->GetScreenCorners();
+        const auto* ring = FocusNavigator::Focused()->transform().Find(FocusNavigator::kRingName);
+        if (!ring) return false;
+        const float top = std::min(view[0].y, view[2].y), bottom = std::max(view[0].y, view[2].y);
+        for (const glm::vec2 c : ring->gameObject().GetComponent<RectTransform>()->GetScreenCorners())
+            if (c.y < top - 0.5f || c.y > bottom + 0.5f) return false;
+        return true;
+    }
+
+    int firstUnusable = kRows;
+    ScrollRect* scroll = nullptr;
+    std::map<std::string, int> clicks;
+    std::vector<Subscription> subscriptions;
+};
+
+TEST_P(ListFocusWorld, EveryRowIsReachedInViewAndTheFocusLeavesPastEitherEnd) {
+    Build();
+    FocusNavigator::Move({0, 1});
+    ASSERT_EQ(FocusedName(), "Row 0");
+    for (int i = 1; i < kRows; ++i) {
+        FocusNavigator::Move({0, 1});
+        ASSERT_EQ(FocusedName(), "Row " + std::to_string(i));
+        EXPECT_TRUE(FocusedInView()) << FocusedName();
+        if (i == 12) {
+            // A row scrolled to is there for a finger, not only for the ring.
+            EXPECT_TRUE(FocusNavigator::Press());
+            EXPECT_EQ(clicks["Row 12"], 1);
+        }
+    }
+    EXPECT_NEAR(scroll->scrollOffset().y, scroll->maxScrollOffset().y, 0.5f);
+    FocusNavigator::Move({0, 1});
+    EXPECT_EQ(FocusedName(), "Below");
+    FocusNavigator::Move({0, -1});
+    EXPECT_EQ(FocusedName(), "Row 19");
+    for (int i = kRows - 2; i >= 0; --i) {
+        FocusNavigator::Move({0, -1});
+        ASSERT_EQ(FocusedName(), "Row " + std::to_string(i));
+        EXPECT_TRUE(FocusedInView()) << FocusedName();
+    }
+    EXPECT_NEAR(scroll->scrollOffset().y, 0.0f, 0.5f);
+    FocusNavigator::Move({0, -1});
+    EXPECT_EQ(FocusedName(), "Above");
+}
+
+TEST_P(ListFocusWorld, WithNothingFurtherTheListStaysAndSoDoesTheFocus) {
+    // The rows after the fourteenth cannot be pressed and nothing lies below the list.
+    Build(15, false);
+    FocusNavigator::Move({0, 1});
+    for (int i = 1; i <= 14; ++i) FocusNavigator::Move({0, 1});
+    ASSERT_EQ(FocusedName(), "Row 14");
+    const float offset = scroll->scrollOffset().y;
+    EXPECT_FALSE(FocusNavigator::Move({0, 1}));
+    EXPECT_EQ(FocusedName(), "Row 14");
+    EXPECT_TRUE(FocusedInView());
+    EXPECT_FLOAT_EQ(scroll->scrollOffset().y, offset);
+}
+
+INSTANTIATE_TEST_SUITE_P(RecycledOrPlain, ListFocusWorld, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Recycled" : "Plain"; });
 
 }  // namespace
 }  // namespace Zelmora::Engine
