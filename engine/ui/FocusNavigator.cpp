@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -198,6 +199,32 @@ void RemoveRing() {
     S().ring = {};
 }
 
+// The ring stands out around its control, but never past the edge of a clipping view the
+// control lies in (a list row as wide as its list): there it keeps to the control's own edge.
+void FitRing(Selectable& control, RectTransform& ring) {
+    const auto* rect = control.gameObject().GetComponent<RectTransform>();
+    const ScreenBox box = BoxOf(*rect);
+    const glm::vec2 size = rect->size();
+    const glm::vec2 perUnit(size.x > 0.0f ? (box.max.x - box.min.x) / size.x : 1.0f,
+                            size.y > 0.0f ? (box.max.y - box.min.y) / size.y : 1.0f);
+    // Room in screen pixels on each side: left, right, top, bottom.
+    float room[4];
+    std::fill(std::begin(room), std::end(room), FocusNavigator::kRingOutset * std::max(perUnit.x, perUnit.y));
+    for (Transform* t = control.transform().GetParent(); t; t = t->GetParent()) {
+        const auto* mask = t->gameObject().GetComponent<RectMask>();
+        const auto* clip = t->gameObject().GetComponent<RectTransform>();
+        if (!mask || !mask->enabled() || !clip) continue;
+        const ScreenBox view = BoxOf(*clip);
+        const float sides[4] = {box.min.x - view.min.x, view.max.x - box.max.x, box.min.y - view.min.y, view.max.y - box.max.y};
+        for (int i = 0; i < 4; ++i) room[i] = std::min(room[i], sides[i]);
+    }
+    const auto outset = [&](int side, float perAxis) {
+        return std::clamp(room[side] / perAxis, 0.0f, FocusNavigator::kRingOutset);
+    };
+    // The rectangle's y runs up, the screen's down: its bottom is the screen's lower side.
+    ring.Stretch({-outset(0, perUnit.x), -outset(3, perUnit.y)}, {-outset(1, perUnit.x), -outset(2, perUnit.y)});
+}
+
 void Focus(Selectable* control, bool placed) {
     State& s = S();
     s.placed = placed;
@@ -207,13 +234,13 @@ void Focus(Selectable* control, bool placed) {
         // The ring is the control's own child, so it moves, scales and fades with it and draws
         // over its face; it takes no taps.
         RectTransform* ring = RectTransform::Create(FocusNavigator::kRingName, &control->transform());
-        ring->Stretch(glm::vec2(-FocusNavigator::kRingOutset), glm::vec2(-FocusNavigator::kRingOutset));
         auto* image = ring->gameObject().AddComponent<UIImage>();
         image->SetSliced(UISprites::kRoundedOutline, UISprites::kRoundedPanelBorder, 1.0f);
         image->color = Color::Hex(0xFFE14D);
         image->raycastTarget = false;
         s.ring = HandleOf(&ring->gameObject());
     }
+    if (GameObject* ring = s.ring.Get()) FitRing(*control, *ring->GetComponent<RectTransform>());
     s.shown = true;
 }
 

@@ -313,6 +313,16 @@ FlowRunner::Outcome FlowRunner::ExpectShown(const std::string& path, bool shown,
     return {false, fmt::format("still {} after {} s", shown ? "not shown" : "shown", within)};
 }
 
+namespace {
+// An object's path from its root, as steps name it.
+std::string PathOf(const Engine::GameObject& object) {
+    std::string path = object.name;
+    for (const Engine::Transform* t = object.transform().GetParent(); t; t = t->GetParent())
+        path = t->gameObject().name + "/" + path;
+    return path;
+}
+}  // namespace
+
 FlowRunner::Outcome FlowRunner::ExpectFocus(const std::string& path, float within) {
     const int frames = FramesFor(within);
     for (int i = 0;; ++i) {
@@ -321,7 +331,7 @@ FlowRunner::Outcome FlowRunner::ExpectFocus(const std::string& path, float withi
         if (focused ? wanted && &focused->gameObject() == wanted : path.empty())
             return {true, fmt::format("after {:.2f} s", i * Engine::Application::kHeadlessFrameTime)};
         if (i >= frames) {
-            return {false, focused ? fmt::format("the focus is on {}", focused->gameObject().name)
+            return {false, focused ? fmt::format("the focus is on {}", PathOf(focused->gameObject()))
                                    : std::string("nothing has the focus")};
         }
         Advance(1);

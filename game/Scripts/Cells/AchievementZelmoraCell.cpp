@@ -43,6 +43,7 @@ AchievementZelmoraCell* AchievementZelmoraCell::Build(Engine::Transform* parent,
     RectTransform* face = WindowLook::Well(root->transform(), "Background", {}, {});
     face->Stretch({6.0f, 12.0f}, {6.0f, 12.0f});
     cell->background = face->gameObject().GetComponent<Engine::UIImage>();
+    cell->focusStop = ScreenLook::FocusStop(*root, *cell->background);
     Engine::Transform& c = root->transform();
     const float left = -width * 0.5f;
     const float textLeft = left + 40.0f;
@@ -109,7 +110,8 @@ void AchievementZelmoraCell::SetData(int dataIndex) {
     rewardText->color = claimable ? Color::White() : WindowLook::kGoldTextColor;
     achievementDescription->color = claimable ? Color::White() : WindowLook::kSoftTextColor;
     Show(&slider->gameObject(), !save.rewardClaimed && !save.unlocked);
-    Show(&claimButton->gameObject(), save.unlocked && !save.rewardClaimed);
+    Show(&claimButton->gameObject(), claimable);
+    focusStop->interactable = !claimable;  // the claim button takes the focus instead
     Show(checkMarkGo, save.rewardClaimed);
 }
 

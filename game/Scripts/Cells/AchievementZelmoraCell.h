@@ -12,6 +12,7 @@
 namespace Zelmora::Engine {
 class Button;
 class GameObject;
+class Selectable;
 class Slider;
 class Transform;
 class UIImage;
@@ -34,6 +35,7 @@ public:
     Engine::Slider* slider = nullptr;
     Engine::Button* claimButton = nullptr;
     Engine::GameObject* checkMarkGo = nullptr;
+    Engine::Selectable* focusStop = nullptr;
     UINotificationBadge* notificationBadge = nullptr;
 
     static AchievementZelmoraCell* Build(Engine::Transform* parent, float width);

@@ -10,6 +10,7 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Scenes/RankScene.h"
+#include "game/Scripts/Scenes/ScreenLook.h"
 
 #include <fmt/format.h>
 
@@ -45,6 +46,7 @@ RankZelmoraCell* RankZelmoraCell::Build(Engine::Transform* parent, float width, 
     RectTransform* face = WindowLook::Well(root->transform(), "Background", {}, {});
     face->Stretch({5.0f, 9.0f}, {5.0f, 9.0f});
     cell->background = face->gameObject().GetComponent<Engine::UIImage>();
+    ScreenLook::FocusStop(*root, *cell->background);
 
     Engine::Transform& c = root->transform();
     const float left = -width * 0.5f;

@@ -6,6 +6,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
@@ -137,6 +138,12 @@ Engine::Button* ScreenLook::BackButton(Engine::Transform& screen) {
     back->gameObject().GetComponent<RectTransform>()->Place({0.0f, 0.0f}, {40.0f, 34.0f}, {360.0f, 110.0f}, {0.0f, 0.0f});
     back->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Menu;
     return back;
+}
+
+Engine::Selectable* ScreenLook::FocusStop(Engine::RectTransform& row, Engine::UIImage& face) {
+    face.raycastTarget = true;
+    // No graphic of its own to tint: pressed, disabled or under the mouse the row stays as drawn.
+    return row.gameObject().AddComponent<Engine::Selectable>();
 }
 
 }  // namespace Zelmora::Game

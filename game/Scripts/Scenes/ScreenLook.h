@@ -15,7 +15,9 @@ class Button;
 class Canvas;
 class Slider;
 class RectTransform;
+class Selectable;
 class Transform;
+class UIImage;
 class UIText;
 }  // namespace Zelmora::Engine
 
@@ -41,6 +43,11 @@ public:
     // The yellow button ("BackButton") in the screen's bottom-left corner that leads back to the
     // menu.
     static Engine::Button* BackButton(Engine::Transform& screen);
+    // Makes a list row with nothing to press a stop of the controller's and the arrows' focus, so
+    // a player without a pointer can walk down the whole list (it scrolls along) and read every
+    // row. The row looks the same in every state; its face takes the taps, passing drags on to
+    // the list. A row that shows a button of its own switches its stop off while it does.
+    static Engine::Selectable* FocusStop(Engine::RectTransform& row, Engine::UIImage& face);
 };
 
 }  // namespace Zelmora::Game

@@ -233,14 +233,16 @@ protected:
         const Selectable* focused = FocusNavigator::Focused();
         return focused ? focused->gameObject().name : std::string("nothing");
     }
-    // The focused control and its ring lie wholly inside the list's view, from top to bottom.
+    // The focused control and its ring lie wholly inside the list's view (a recycled row is as
+    // wide as the list, so its ring keeps to the row's sides).
     bool FocusedInView() const {
         const auto view = scroll->viewRect()->GetScreenCorners();
         const auto* ring = FocusNavigator::Focused()->transform().Find(FocusNavigator::kRingName);
         if (!ring) return false;
+        const float left = std::min(view[0].x, view[2].x), right = std::max(view[0].x, view[2].x);
         const float top = std::min(view[0].y, view[2].y), bottom = std::max(view[0].y, view[2].y);
         for (const glm::vec2 c : ring->gameObject().GetComponent<RectTransform>()->GetScreenCorners())
-            if (c.y < top - 0.5f || c.y > bottom + 0.5f) return false;
+            if (c.x < left - 0.5f || c.x > right + 0.5f || c.y < top - 0.5f || c.y > bottom + 0.5f) return false;
         return true;
     }
 
