@@ -6,20 +6,33 @@
 // whole screen: the cost of touching every pixel once, which no frame can beat. Prefers SDL's GL
 // renderer (the offscreen video driver on llvmpipe), else software.
 //
-// Prints `time arena_frame MICROSECONDS`, `time fill_frame MICROSECONDS` and
-// `ratio arena_over_fill VALUE`.
+// Then the idle main menu of a new player, drawn the same way against the same fill in turns:
+// the claim that the menus cost less to draw than a match, measured.
+//
+// Prints `time arena_frame MICROSECONDS`, `time fill_frame MICROSECONDS`,
+// `ratio arena_over_fill VALUE`, `time menu_frame MICROSECONDS`, `ratio menu_over_fill VALUE` and
+// `ratio menu_over_arena VALUE` (the menu's ratio to its fill over the arena's to its own, so a
+// drift of the machine's speed between the two parts cancels).
 #include "engine/app/Application.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteBatch.h"
 #include "game/Scripts/Configs/CatalogueLoader.h"
+#include "engine/scene/SceneManager.h"
+#include "framework/Scripts/DataManager.h"
+#include "framework/Scripts/Vocabulary/Enums.h"
+#include "framework/Scripts/ZelmoraManager.h"
 #include "game/Scripts/GameLoop/MatchRunner.h"
+#include "game/Scripts/Managers/MenuScene.h"
+#include "game/Scripts/Panels/TopBar.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <optional>
 #include <vector>
 
 using namespace Zelmora;
@@ -42,13 +55,11 @@ double Microseconds(Clock::time_point since) {
     return std::chrono::duration<double, std::micro>(Clock::now() - since).count();
 }
 
-Engine::SpriteBatch::Stats arenaStats;
-
-double ArenaFrame() {
+// The scene as it stands, drawn and waited for.
+double SceneFrame() {
     const Clock::time_point start = Clock::now();
     Application::RenderNow();
     const double spent = Microseconds(start);
-    arenaStats = Application::Batch().LastStats();
     Application::Device().Present();
     return spent;
 }
@@ -73,6 +84,48 @@ double FillFrame() {
     const double spent = Microseconds(start);
     device.Present();
     return spent;
+}
+
+struct Measured {
+    double frame = 0.0;
+    double fill = 0.0;
+    Engine::SpriteBatch::Stats stats;
+};
+
+// Warms up both (texture upload, driver caches), then alternates rounds of the scene's frame and
+// the fill so that any drift of the machine's speed touches both alike.
+Measured Measure() {
+    for (int i = 0; i < 5; ++i) {
+        SceneFrame();
+        FillFrame();
+    }
+    std::vector<double> frames, fills;
+    Measured measured;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kFramesPerRound; ++i) frames.push_back(SceneFrame());
+        measured.stats = Application::Batch().LastStats();
+        for (int i = 0; i < kFramesPerRound; ++i) fills.push_back(FillFrame());
+    }
+    measured.frame = Median(frames);
+    measured.fill = Median(fills);
+    return measured;
+}
+
+// The main menu of a new player with nothing open over it, after the time its entrance takes.
+std::optional<Measured> MeasureMenu(const Game::GameConfig& config) {
+    Game::ZelmoraManager& hub = Game::ZelmoraManager::Create(config);
+    hub.Data->InitializeBaseData();
+    const std::string menu(Game::ToString(Game::SceneType::ZE_Menu));
+    Engine::SceneManager::RegisterScene(menu, static_cast<int>(Game::SceneType::ZE_Menu), Game::MenuScene::Build);
+    Engine::SceneManager::LoadScene(menu);
+    Application::RunFrames(3);
+    // The hub's bar of currencies over the menu, as the game shows it.
+    hub.topBar = Engine::HandleOf(Game::TopBar::Build());
+    hub.topBar->SetActive(true);
+    hub.topBar->Fade(true, false);
+    Application::RunFrames(180);
+    if (!Game::MenuScene::Ref) return std::nullopt;
+    return Measure();
 }
 
 bool Open() {
@@ -104,40 +157,40 @@ int main() {
     // Only the frames measured are drawn; the sixty seconds before them are simulation.
     Application::DrawOnlyForScreenshots(true);
 
-    std::vector<double> arena, fill;
-    bool measured = false;
+    std::optional<Measured> arena;
     Game::MatchRunner::Options options;
     options.mode = Game::GameModeType::BattleRoyale;
     options.seed = 3;
     options.autopilot = true;
     options.maxSeconds = kAt + 1.0f;
     options.afterFrame = [&](long long) {
-        if (measured || Engine::Clock::time < kAt) return;
-        measured = true;
-        // Warm up both (texture upload, driver caches), then alternate rounds so that any drift of
-        // the machine's speed touches both alike.
-        for (int i = 0; i < 5; ++i) {
-            ArenaFrame();
-            FillFrame();
-        }
-        for (int round = 0; round < kRounds; ++round) {
-            for (int i = 0; i < kFramesPerRound; ++i) arena.push_back(ArenaFrame());
-            for (int i = 0; i < kFramesPerRound; ++i) fill.push_back(FillFrame());
-        }
+        if (!arena && Engine::Clock::time >= kAt) arena = Measure();
     };
     const auto result = Game::MatchRunner::Run(*loaded.config, options);
-    if (!measured) {
+    if (!arena) {
         fmt::print(stderr, "the match ended ({}) before {} s; nothing was measured\n", result.ended, kAt);
         return 1;
     }
-    const Engine::SpriteBatch::Stats& stats = arenaStats;
-    const double arenaTime = Median(arena), fillTime = Median(fill);
+    const std::optional<Measured> menu = MeasureMenu(*loaded.config);
+    if (!menu) {
+        fmt::print(stderr, "the menu did not open; it was not measured\n");
+        return 1;
+    }
     fmt::print("renderer {} at {}x{}\n", Application::Device().RendererName(), Application::Device().DrawableSize().x,
                Application::Device().DrawableSize().y);
-    fmt::print("match {} s, last frame: sprites {} drawn {} calls {}\n", kAt, stats.submitted, stats.drawn, stats.drawCalls);
-    fmt::print("time fill_frame {:.0f}\n", fillTime);
-    fmt::print("time arena_frame {:.0f}\n", arenaTime);
-    fmt::print("ratio arena_over_fill {:.2f}\n", arenaTime / fillTime);
+    const auto describe = [](const char* what, const Engine::SpriteBatch::Stats& stats) {
+        fmt::print("{}, last frame: sprites {} drawn {} hidden {} calls {}\n", what, stats.submitted, stats.drawn,
+                   stats.hidden, stats.drawCalls);
+    };
+    describe(fmt::format("match at {} s", kAt).c_str(), arena->stats);
+    describe("idle menu", menu->stats);
+    fmt::print("time fill_frame {:.0f}\n", arena->fill);
+    fmt::print("time arena_frame {:.0f}\n", arena->frame);
+    fmt::print("ratio arena_over_fill {:.2f}\n", arena->frame / arena->fill);
+    fmt::print("time menu_frame {:.0f}\n", menu->frame);
+    fmt::print("ratio menu_over_fill {:.2f}\n", menu->frame / menu->fill);
+    fmt::print("ratio menu_over_arena {:.2f}\n", (menu->frame / menu->fill) / (arena->frame / arena->fill));
+    Game::ZelmoraManager::Destroy();
     Application::Close();
     return 0;
 }
