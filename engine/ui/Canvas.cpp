@@ -98,11 +98,12 @@ float Canvas::scaleFactor() const {
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float fit = std::exp2(logWidth + (logHeight - logWidth) * match);
-    // The screens are laid out on the reference area: a larger interface may only grow into the
-    // room the screen leaves around it, or it would push the layout past the screen's edges (at
-    // 150 % the menu's tiles left a portrait screen and the play button a wide one).
+    // A larger interface grows only as far as the screen's layout holds: the canvas at the fitted
+    // scale has some room beyond the smallest area the layout takes, and the growth stops there (a
+    // fixed layout on the reference area has none on the side it is fitted to).
+    const glm::vec2 least = minimumSize.x > 0.0f && minimumSize.y > 0.0f ? minimumSize : referenceResolution;
     const glm::vec2 designed = screen / fit;
-    const float room = std::max(1.0f, std::min(designed.x / referenceResolution.x, designed.y / referenceResolution.y));
+    const float room = std::max(1.0f, std::min(designed.x / least.x, designed.y / least.y));
     const float player = std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
     return fit * std::min(player, room);
 }

@@ -26,6 +26,11 @@ public:
     glm::vec2 referenceResolution{1920.0f, 1080.0f};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    // The smallest area (canvas units) its screen's layout holds in: a larger interface size
+    // grows the canvas's contents only while the canvas stays at least this large, so nothing is
+    // pushed off the screen. Screens that reflow to smaller areas say so; left at zero it is the
+    // reference resolution, where a fixed layout was designed.
+    glm::vec2 minimumSize{0.0f};
 
     // A new root object with a Canvas and its RectTransform, in the active scene.
     static Canvas* Create(std::string_view name = "Canvas", glm::vec2 referenceResolution = {1920.0f, 1080.0f},

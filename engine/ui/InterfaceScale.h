@@ -1,8 +1,7 @@
 // The player's interface size, on top of each canvas's fit to the screen: 1 draws the interface as
-// designed, 0.8 smaller. Above 1 a canvas grows only as far as its reference area stays on the
-// screen: the screens are laid out on that area, and a canvas fitted to the screen by width,
-// height or a blend has no room left on one side, so today nothing is drawn larger than designed.
-// Every canvas's scale factor includes it.
+// designed, 0.8 smaller, 1.5 half as large again. Above 1 a canvas grows only while it stays as
+// large as the smallest area its screen's layout holds in (Canvas::minimumSize), so a screen that
+// reflows grows and a fixed one stays as designed. Every canvas's scale factor includes it.
 #pragma once
 
 namespace Zelmora::Engine {

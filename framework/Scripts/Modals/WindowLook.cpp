@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kOutline = 8.0f;
 constexpr float kLip = 10.0f;
+// What sticks out of a body (the title ribbon above, the shadow below) and a little air.
+constexpr glm::vec2 kFitMargin{48.0f, 76.0f};
 
 struct Shades {
     Color face;
@@ -96,6 +99,10 @@ RectTransform* WindowLook::Root(std::string_view name, Transform* parent, Engine
 
 RectTransform* WindowLook::Body(RectTransform& root, glm::vec2 size, std::string_view title) {
     RectTransform* body = Centred("Body", root.transform(), {0.0f, -20.0f}, size);
+    // On a screen too small for it the window is drawn smaller, title ribbon and shadow included.
+    auto* fit = root.gameObject().AddComponent<Engine::ScaleToFit>();
+    fit->content = body;
+    fit->margin = kFitMargin;
 
     // The shadow sits low and wide, as if the window floated a little above the screen.
     RectTransform* shadow = Stretched("Shadow", body->transform(), {-40.0f, -64.0f}, {-40.0f, -8.0f});

@@ -31,6 +31,7 @@ class UIText;
 namespace Zelmora::Game {
 
 class KillAnnouncer;
+class MatchLayout;
 class MatchLeaderboard;
 class MatchResultPanel;
 class ModeGoalPanel;
@@ -95,6 +96,7 @@ public:
     KillAnnouncer* killAnnouncer = nullptr;
     ModeGoalPanel* modeGoalPanel = nullptr;
     NameTagManager* nameTagManager = nullptr;
+    MatchLayout* matchLayout = nullptr;
 
     bool isReviveOffered = false;
     bool isPlayerReviving = false;

@@ -15,6 +15,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/GameLoop/GameScene.h"
 #include "game/Scripts/GameLoop/GamertagFactory.h"
+#include "game/Scripts/GameLoop/MatchLayout.h"
 #include "game/Scripts/GameLoop/TweenShaker.h"
 #include "game/Scripts/GameLoop/WorldBooster.h"
 #include "game/Scripts/ModeGoalPanel.h"
@@ -72,6 +73,8 @@ void MatchDisplay::RegisterTemplates() { NameTagManager::RegisterTemplate(); }
 void MatchDisplay::Build(GameScene& scene, GameObject& controller, Engine::Camera& camera, GameObject* player) {
     RegisterTemplates();
     Engine::Canvas* display = Engine::Canvas::Create("MatchDisplay", {1920.0f, 1080.0f}, 0.5f);
+    display->minimumSize = MatchLayout::kMinimumCanvas;
+    MatchLayout* layout = scene.matchLayout;
     display->sortingOrder = kDisplaySortingOrder;
     Engine::Transform& ui = display->transform();
 
@@ -80,6 +83,7 @@ void MatchDisplay::Build(GameScene& scene, GameObject& controller, Engine::Camer
 
     // Name tags and floating numbers follow arena points but are drawn under the interface.
     Engine::Canvas* labels = Engine::Canvas::Create("ArenaLabels", display->referenceResolution, display->matchWidthOrHeight);
+    labels->minimumSize = display->minimumSize;
     labels->sortingOrder = kArenaLabelsSortingOrder;
     RectTransform* tags = RectTransform::Create("NameTags", &labels->transform());
     tags->Stretch();
@@ -110,12 +114,17 @@ void MatchDisplay::Build(GameScene& scene, GameObject& controller, Engine::Camer
     panel->raycastTarget = false;
 
     scene.modeGoalPanel = ModeGoalPanel::Build(ui);
+    if (layout) {
+        layout->backdrop = backdrop;
+        layout->goal = scene.modeGoalPanel->gameObject().GetComponent<RectTransform>();
+    }
 
     // The booster bar along the bottom, one button per booster in type order.
     auto* boosters = controller.AddComponent<BoostersManager>();
     RectTransform* bar = RectTransform::Create("IngameBoosters", &ui);
     bar->Place({0.5f, 0.0f}, {0.0f, 100.0f}, {5.0f * kBoosterButtonSpacing, kBoosterButtonSize});
     boosters->ingameBoostersParent = &bar->gameObject();
+    if (layout) layout->boosters = bar;
     for (int i = 0; i < BoostersManager::kBoosterCount; ++i) {
         const float x = (static_cast<float>(i) - 2.0f) * kBoosterButtonSpacing;
         boosters->boosterButtons[static_cast<size_t>(i)] =
@@ -128,12 +137,14 @@ void MatchDisplay::Build(GameScene& scene, GameObject& controller, Engine::Camer
     for (int i = 0; i < BoostersManager::kBoosterCount; ++i) WorldBooster::Build(&pickups->transform(), static_cast<BoosterType>(i));
 
     scene.killAnnouncer = KillAnnouncer::Build(ui);
+    if (layout) layout->banner = scene.killAnnouncer->gameObject().GetComponent<RectTransform>();
 
     GameObject* follow = GameObject::Create("MinimapCamera");
     follow->transform().SetPosition({0.0f, 0.0f, -20.0f});
     auto* minimapFollow = follow->AddComponent<MinimapFollow>();
     if (player) minimapFollow->target = player->GetHandle();
-    MinimapView::Build(ui, *minimapFollow);
+    MinimapView* minimap = MinimapView::Build(ui, *minimapFollow);
+    if (layout) layout->minimap = minimap->gameObject().GetComponent<RectTransform>();
 
     if (auto* touches = controller.GetComponent<TouchInputManager>()) BuildBoostButton(ui, *touches);
 }

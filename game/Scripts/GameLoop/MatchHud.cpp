@@ -7,6 +7,7 @@
 #include "framework/Scripts/PlayerOptions.h"
 #include "game/Scripts/GameLoop/BoostButton.h"
 #include "game/Scripts/GameLoop/GameScene.h"
+#include "game/Scripts/GameLoop/MatchLayout.h"
 #include "game/Scripts/GameLoop/MatchLeaderboard.h"
 #include "game/Scripts/GameLoop/PauseButton.h"
 #include "game/Scripts/Managers/TouchInputManager.h"
@@ -37,15 +38,28 @@ Engine::UIText* Label(Transform& parent, const char* name, glm::vec2 anchor, glm
     return text;
 }
 
+Engine::RectTransform* RectOf(const Engine::Component* component) {
+    return component ? component->gameObject().GetComponent<Engine::RectTransform>() : nullptr;
+}
+
 }  // namespace
 
 void MatchHud::Build(GameScene& scene, GameObject& controller) {
     Engine::Canvas* canvas = Engine::Canvas::Create("Canvas", {1920.0f, 1080.0f}, 0.5f);
+    canvas->minimumSize = MatchLayout::kMinimumCanvas;
     Transform& ui = canvas->transform();
+    auto* layout = canvas->gameObject().AddComponent<MatchLayout>();
+    scene.matchLayout = layout;
     using Align = Engine::UIText::HorizontalAlign;
     scene.ingameScoreUI = Label(ui, "Score", {0.5f, 1.0f}, {0.0f, -20.0f}, {400.0f, 80.0f}, 64.0f, Align::Center);
     scene.ingameTimerUI = Label(ui, "Timer", {0.0f, 1.0f}, {160.0f, -30.0f}, {300.0f, 60.0f}, 48.0f, Align::Left);
-    scene.bestScore = Label(ui, "BestScore", {0.0f, 1.0f}, {160.0f, -90.0f}, {600.0f, 50.0f}, 34.0f, Align::Left);
+    scene.bestScore = Label(ui, "BestScore", {0.0f, 1.0f}, {160.0f, -90.0f}, {300.0f, 50.0f}, 34.0f, Align::Left);
+    // A battle royale shows the players left here, which may need a smaller size in a narrow box.
+    scene.bestScore->autoSize = true;
+    scene.bestScore->minFontSize = 18.0f;
+    layout->score = RectOf(scene.ingameScoreUI);
+    layout->timer = RectOf(scene.ingameTimerUI);
+    layout->best = RectOf(scene.bestScore);
     Engine::RectTransform* countdown = Engine::RectTransform::Create("RespawnCounter", &ui);
     countdown->Place({0.5f, 0.5f}, {0.0f, 200.0f}, {900.0f, 70.0f});
     scene.respawnCounterGo = &countdown->gameObject();
@@ -57,6 +71,7 @@ void MatchHud::Build(GameScene& scene, GameObject& controller) {
     auto* leaderboard = controller.AddComponent<MatchLeaderboard>();
     leaderboard->listItemsParent = &list->transform();
     scene.matchLeaderboard = leaderboard;
+    layout->leaderboard = list;
 
     Engine::RectTransform* controls = Engine::RectTransform::Create("JoystickController", &ui);
     controls->Stretch();
@@ -73,8 +88,9 @@ void MatchHud::Build(GameScene& scene, GameObject& controller) {
     feeder->ingameVirtualJoystick = joystick;
     auto* touches = controller.AddComponent<TouchInputManager>();
     touches->joystick = feeder;
-    BoostButton::Build(controls->transform(), PlayerOptions::BoostOnLeft());
-    PauseButton::Build(ui);
+    layout->joystick = joystick;
+    layout->boost = RectOf(BoostButton::Build(controls->transform(), PlayerOptions::BoostOnLeft()));
+    layout->pause = RectOf(PauseButton::Build(ui));
 
     // The two panels that close a run, over everything else of the match.
     scene.reviveOffer = ReviveOffer::Build(ui);

@@ -1,6 +1,7 @@
 #include "UITestWorld.h"
 
 #include "engine/ui/InterfaceScale.h"
+#include "engine/ui/ScaleToFit.h"
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -59,6 +60,59 @@ TEST_F(UITestWorld, TheInterfaceScaleShrinksButNeverPushesTheLayoutOffTheScreen)
         EXPECT_TRUE(size.x >= 1920.0f - 0.01f || size.y >= 1080.0f - 0.01f) << size.x << " x " << size.y;
     }
     InterfaceScale::value = 1.0f;
+}
+
+TEST_F(UITestWorld, ACanvasThatReflowsGrowsWithTheInterfaceDownToTheSmallestAreaItsLayoutHolds) {
+    canvas->minimumSize = {720.0f, 620.0f};
+    const struct {
+        glm::ivec2 screen;
+        float player;
+        glm::vec2 size;  // the canvas in units
+    } cases[] = {
+        {{1280, 720}, 1.5f, {1280.0f, 720.0f}},   // half as large again
+        {{720, 1280}, 1.5f, {720.0f, 1280.0f}},   // exactly the smallest width
+        {{1280, 720}, 0.8f, {2400.0f, 1350.0f}},  // smaller as before
+        // 32:9: the growth stops where the canvas is as short as the layout allows
+        {{3840, 1080}, 1.5f, {3840.0f * 620.0f / 1080.0f, 620.0f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.player);
+        Input::SetScreenSize(c.screen);
+        InterfaceScale::value = c.player;
+        EXPECT_NEAR(canvas->size().x, c.size.x, 0.5f);
+        EXPECT_NEAR(canvas->size().y, c.size.y, 0.5f);
+    }
+    InterfaceScale::value = 1.0f;
+}
+
+TEST_F(UITestWorld, AWindowTooLargeForTheScreenIsDrawnSmallerWhileItsRootStillCoversTheScreen) {
+    const struct {
+        glm::ivec2 screen;
+        float scale;
+    } cases[] = {{{1920, 1080}, 1.0f}, {{1080, 1920}, 1080.0f / (1500.0f + 2.0f * 48.0f)}, {{1920, 700}, 700.0f / (880.0f + 2.0f * (20.0f + 76.0f))}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Input::SetScreenSize(c.screen);
+        canvas->referenceResolution = glm::vec2(c.screen);  // one unit a pixel
+        RectTransform* root = RectTransform::Create("Root", &canvas->transform());
+        RectTransform* body = RectTransform::Create("Body", &root->transform());
+        body->Place({0.5f, 0.5f}, {0.0f, -20.0f}, {1500.0f, 880.0f});
+        auto* fit = root->gameObject().AddComponent<ScaleToFit>();
+        fit->content = body;
+        fit->margin = {48.0f, 76.0f};
+        fit->Fit();
+        EXPECT_NEAR(root->transform().GetLocalScale().x, c.scale, 1e-4f);
+        const Rect covered = root->ScreenBounds();
+        EXPECT_NEAR(covered.min.x, 0.0f, 0.5f);
+        EXPECT_NEAR(covered.max.x, static_cast<float>(c.screen.x), 0.5f);
+        EXPECT_NEAR(covered.max.y, static_cast<float>(c.screen.y), 0.5f);
+        const Rect window = body->ScreenBounds();
+        EXPECT_GE(window.min.x, -0.5f);
+        EXPECT_LE(window.max.x, static_cast<float>(c.screen.x) + 0.5f);
+        EXPECT_GE(window.min.y, -0.5f);
+        EXPECT_LE(window.max.y, static_cast<float>(c.screen.y) + 0.5f);
+        GameObject::DestroyImmediate(&root->gameObject());
+    }
 }
 
 struct AnchorCase {
