@@ -1,45 +1,126 @@
-// The game in a real window on a virtual X display, quit the way a desktop quits it (the system
-// asks it to end): the stores it wrote close cleanly, so no journal files stay beside them for the
-// next start to replay.
-#include "tests/support/ToolRun.h"
+// The game in a real window on a virtual desktop (an X display with a window manager), handled
+// the way a desktop handles it: asked to end, the stores it wrote close cleanly, so no journal
+// files stay beside them for the next start to replay; F11 makes the window fill the screen and
+// gives it its size back; and a match pauses and the profile is saved when another window takes
+// the focus.
+#include "tests/support/Pictures.h"
+#include "tests/support/VirtualDesktop.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <ostream>
 #include <string>
 
 #include <unistd.h>
 
-using Zelmora::Testing::RunCommand;
+namespace Zelmora::Testing {
+
+std::ostream& operator<<(std::ostream& out, const VirtualDesktop::Size& size) {
+    return out << size.width << " x " << size.height;
+}
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool Have(const std::string& program) { return RunCommand("command -v " + program + " >/dev/null").status == 0; }
+class RealWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() / ("squirmix-desktop-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        if (const std::string why = desktop.Open(folder); !why.empty()) GTEST_SKIP() << why;
+    }
+    void TearDown() override {
+        desktop.Close();
+        fs::remove_all(folder);
+    }
 
-TEST(RealWindow, AQuitLeavesNoJournalsBesideTheStores) {
-    if (!Have("xvfb-run") || !Have("xdotool")) GTEST_SKIP() << "xvfb or xdotool missing (scripts/setup installs them)";
-    const fs::path folder = fs::temp_directory_path() / ("squirmix-window-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    // Started (on the X display, whatever driver the tests run with), its window waited for, a
-    // moment to open its stores, then asked to end. Leak checking is off for this one run: under
-    // the sanitizers the X and D-Bus libraries behind a real window keep allocations to the end of
-    // the process that are theirs, not ours (the headless runs keep checking the game's own).
-    const std::string game = std::string(SQUIRMIX_BIN_DIR) + "/squirmix --windowed --data " + folder.string();
-    const auto run = RunCommand("env -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 xvfb-run -a sh -c '" + game +
-                                " & pid=$!; timeout 30 xdotool search --sync --name Squirmix >/dev/null; sleep 1;"
-                                " kill -TERM $pid; wait $pid' 2>&1");
-    ASSERT_EQ(run.status, 0) << run.out;
+    // Every byte of the profile's store and its journal.
+    std::string ProfileStore() const {
+        std::string bytes;
+        for (const char* name : {"cloud-store.db", "cloud-store.db-wal"}) {
+            std::ifstream in(folder / "player" / name, std::ios::binary);
+            bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return bytes;
+    }
+
+    fs::path folder;
+    VirtualDesktop desktop;
+};
+
+TEST_F(RealWindow, AQuitLeavesNoJournalsBesideTheStores) {
+    ASSERT_TRUE(desktop.StartGame()) << desktop.GameLog();
+    VirtualDesktop::Pause(1.0);  // a moment to open its stores
+    EXPECT_EQ(desktop.QuitGame(), 0) << desktop.GameLog();
     int stores = 0;
-    for (const auto& entry : fs::directory_iterator(folder)) {
+    for (const auto& entry : fs::directory_iterator(folder / "player")) {
         const std::string name = entry.path().filename().string();
         if (name.ends_with(".db")) ++stores;
         EXPECT_FALSE(name.ends_with("-wal") || name.ends_with("-shm")) << name << " left behind";
     }
     EXPECT_GE(stores, 1) << "the game wrote no store at all";
-    fs::remove_all(folder);
+}
+
+TEST_F(RealWindow, F11FillsTheScreenAndF11AgainGivesTheWindowItsSizeBack) {
+    ASSERT_TRUE(desktop.StartGame()) << desktop.GameLog();
+    const VirtualDesktop::Size screen = desktop.ScreenSize();
+    const VirtualDesktop::Size windowed = desktop.WindowSize();
+    ASSERT_NE(windowed, screen) << "the window opened as large as the screen, so fullscreen could not be told apart";
+    ASSERT_TRUE(desktop.Key("F11"));
+    EXPECT_TRUE(VirtualDesktop::WaitUntil(10.0, [&] { return desktop.WindowSize() == screen; }))
+        << "after F11 the window is " << desktop.WindowSize() << " on a screen of " << screen;
+    ASSERT_TRUE(desktop.Key("F11"));
+    EXPECT_TRUE(VirtualDesktop::WaitUntil(10.0, [&] { return desktop.WindowSize() == windowed; }))
+        << "after F11 again the window is " << desktop.WindowSize() << ", not " << windowed;
+}
+
+TEST_F(RealWindow, AnotherWindowTakingTheFocusPausesTheMatchAndSavesTheProfile) {
+    ASSERT_TRUE(desktop.StartGame()) << desktop.GameLog();
+    // A new player's arena is a green lawn, which no other screen is; the pause window is a blue
+    // panel over the middle of the screen, which the match has not.
+    const auto lawn = [](int r, int g, int b) { return g > r + 30 && g > b + 30; };
+    const auto panel = [](int r, int g, int b) { return b > r + 40 && b > g + 40; };
+    const auto middle = [&](const WindowPicture& p) { return p.Share(panel, 1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3); };
+
+    // Into a quick match by the keyboard alone, as a player without a mouse would go: Return
+    // shows the focus ring, then presses the consent window's Accept, the menu's Play and the
+    // mode window's quick match, each where the focus starts.
+    std::optional<WindowPicture> running;
+    ASSERT_TRUE(VirtualDesktop::WaitUntil(90.0, [&] {
+        desktop.Key("Return");
+        VirtualDesktop::Pause(0.4);
+        running = desktop.Capture();
+        return running && running->Share(lawn) > 0.5;
+    })) << "no match after pressing Return for a while\n"
+        << desktop.GameLog();
+    const std::string profileInMatch = ProfileStore();
+    VirtualDesktop::Pause(0.5);
+    const auto later = desktop.Capture();
+    ASSERT_TRUE(later);
+    EXPECT_TRUE(*running != *later) << "the match stood still before anything paused it";
+    EXPECT_TRUE(ProfileStore() == profileInMatch) << "the profile was written during the match, so its save cannot be told";
+
+    ASSERT_TRUE(desktop.OpenOtherWindow()) << "the window manager did not give the other window the focus";
+    std::optional<WindowPicture> paused;
+    EXPECT_TRUE(VirtualDesktop::WaitUntil(10.0, [&] {
+        paused = desktop.Capture();
+        return paused && middle(*paused) > 0.3;
+    })) << "no pause window over the match";
+    VirtualDesktop::Pause(1.0);  // the window's opening settles
+    const auto first = desktop.Capture();
+    VirtualDesktop::Pause(1.5);
+    const auto second = desktop.Capture();
+    ASSERT_TRUE(first && second);
+    EXPECT_GT(middle(*first), 0.3) << "the pause window went away";
+    EXPECT_TRUE(*first == *second) << "the picture changed while paused: game time went on";
+    EXPECT_TRUE(first->SavePng(ScreenshotDir() / "real-window-paused.png"));
+    EXPECT_TRUE(ProfileStore() != profileInMatch) << "the profile was not saved when the focus went";
 }
 
 }  // namespace
+}  // namespace Zelmora::Testing
