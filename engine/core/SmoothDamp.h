@@ -8,22 +8,39 @@
 
 namespace Zelmora::Engine {
 
-inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
-    const float s = std::max(0.0001f, smoothTime);
-    const float omega = 2.0f / s;
-    const float x = omega * deltaTime;
-    // A close polynomial for exp(-x), cheap and steady for any step length.
-    const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
-    const float change = current - target;
-    const float temp = (velocity + omega * change) * deltaTime;
-    velocity = (velocity - omega * temp) * decay;
-    float result = target + (change + temp) * decay;
-    // A velocity carried in towards the target could carry the step past it: stop there instead.
-    if ((target - current > 0.0f) == (result > target)) {
-        result = target;
-        velocity = 0.0f;
+// The spring of one smoothing time over one step length. Its constants depend on those two
+// alone, so a caller stepping many values alike (every segment of a worm in a frame) works them
+// out once; SmoothDamp below is one step of a spring made for it.
+struct SmoothDampSpring {
+    float omega;
+    float deltaTime;
+    float decay;
+
+    SmoothDampSpring(float smoothTime, float dt) {
+        const float s = std::max(0.0001f, smoothTime);
+        omega = 2.0f / s;
+        deltaTime = dt;
+        const float x = omega * dt;
+        // A close polynomial for exp(-x), cheap and steady for any step length.
+        decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     }
-    return result;
+
+    float Step(float current, float target, float& velocity) const {
+        const float change = current - target;
+        const float temp = (velocity + omega * change) * deltaTime;
+        velocity = (velocity - omega * temp) * decay;
+        float result = target + (change + temp) * decay;
+        // A velocity carried in towards the target could carry the step past it: stop there instead.
+        if ((target - current > 0.0f) == (result > target)) {
+            result = target;
+            velocity = 0.0f;
+        }
+        return result;
+    }
+};
+
+inline float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+    return SmoothDampSpring(smoothTime, deltaTime).Step(current, target, velocity);
 }
 
 }  // namespace Zelmora::Engine

@@ -84,9 +84,13 @@ void EnemyWormController::OnDestroy() {
     WormController::OnDestroy();
 }
 
+bool EnemyWormController::FollowsThisFrame() const {
+    return GameScene::isGameStarted && !GameScene::isGameFinished && !GameScene::isGamePaused && !dead;
+}
+
 void EnemyWormController::LateUpdate() {
-    if (!GameScene::isGameStarted || GameScene::isGameFinished || GameScene::isGamePaused || dead) return;
-    FollowBodyParts();
+    if (!FollowsThisFrame()) return;
+    FollowBodyPartsThisFrame();
     findTargetTimer += Clock::deltaTime;
     speedBoostTimer += Clock::deltaTime;
     if (findTargetTimer >= targetCooldown) FindNewTarget();

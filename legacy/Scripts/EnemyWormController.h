@@ -86,6 +86,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // While the match runs (started, not finished or paused) and the worm lives.
+    bool FollowsThisFrame() const override;
 
 private:
     Engine::Transform& Head() const;

@@ -152,9 +152,11 @@ void PlayerController::OnDestroy() {
 
 void PlayerController::OnTriggerEnter(Engine::Collider& other) { HandleContact(other.gameObject()); }
 
+bool PlayerController::FollowsThisFrame() const { return !GameScene::isGameFinished && !GameScene::isGamePaused; }
+
 void PlayerController::LateUpdate() {
-    if (GameScene::isGameFinished || GameScene::isGamePaused) return;
-    FollowBodyParts();
+    if (!FollowsThisFrame()) return;
+    FollowBodyPartsThisFrame();
     directional.Update();
     const int control = static_cast<int>(GameScene::platformType);
     HandleBoostState(control);

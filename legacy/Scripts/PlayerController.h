@@ -82,6 +82,8 @@ public:
 
 protected:
     bool KeepsBodyAfterDeath() const override;
+    // While the match is neither finished nor paused.
+    bool FollowsThisFrame() const override;
     void TallyAtDeath() override { TallyFood(); }
 
 private:

@@ -17,6 +17,7 @@
 #include "game/Scripts/GameLoop/WormBody.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace Zelmora::Game {
@@ -185,24 +186,78 @@ void WormController::ToggleMagnetEffect(bool state) {
     if (magnetCircle) magnetCircle->SetActive(state);
 }
 
-// The hottest loop of a match: every segment of every worm, every frame. The records lie side by
-// side, each chases the one just written before it, and its volume's centre goes to the world on
-// the way.
 void WormController::FollowBodyParts() {
-    if (bodyParts.empty() || !headPart) return;
-    // The head is a root object: its local values are world values, without the matrix work.
-    const Engine::Transform& head = headPart->transform();
-    glm::vec3 leaderPosition = head.GetLocalPosition();
-    glm::quat leaderRotation = head.GetLocalRotation();
-    const float smoothTime = bodypartsFollowDelay;
+    WormController* self = this;
+    FollowBodyParts(std::span<WormController* const>(&self, 1));
+}
+
+void WormController::FollowBodyPartsThisFrame() {
+    const int64_t frame = Clock::frameCount;
+    if (followedFrame == frame) return;
+    static std::vector<WormController*> batch;
+    batch.clear();
+    batch.push_back(this);
+    if (GameScene::Ref) {
+        for (WormController* worm : GameScene::Ref->otherWorms)
+            if (worm && worm != this && worm->followedFrame != frame && worm->isActiveAndEnabled() &&
+                !worm->gameObject().destroyQueued() && worm->FollowsThisFrame())
+                batch.push_back(worm);
+    }
+    for (WormController* worm : batch) worm->followedFrame = frame;
+    FollowBodyParts(batch);
+}
+
+// The hottest loop of a match: every segment of every worm, every frame. Within a worm each
+// segment chases the one just written before it, a chain of dependent steps that leaves the
+// processor waiting on each result; the chains of different worms do not depend on each other, so
+// several are walked side by side, a segment of each in turn, and their steps overlap. A lane
+// whose chain ends takes the next worm's. Each segment's volume centre goes to the world on the way.
+void WormController::FollowBodyParts(std::span<WormController* const> worms) {
+    struct Chain {
+        WormBodyPart* parts = nullptr;
+        size_t count = 0;
+        size_t next = 0;
+        Engine::ChainCollider* volumes = nullptr;
+        glm::vec2 leader{0.0f};
+        glm::quat leaderRotation{1.0f, 0.0f, 0.0f, 0.0f};
+        Engine::SmoothDampSpring spring{0.0f, 0.0f};
+    };
+    constexpr size_t kSideBySide = 8;
+    std::array<Chain, kSideBySide> lanes;
     const float dt = Clock::deltaTime;
-    Engine::ChainCollider* volumes = BodyVolumes();
-    for (size_t i = 0; i < bodyParts.size(); ++i) {
-        WormBodyPart& part = bodyParts[i];
-        part.ManualFollow(leaderPosition, leaderRotation, smoothTime, dt);
-        if (volumes) volumes->SetCenter(static_cast<int>(i), {part.position.x, part.position.y});
-        leaderPosition = part.position;
-        leaderRotation = part.rotation;
+    size_t queued = 0;
+    // Puts the next worm with a body into the lane; false when none is left.
+    const auto take = [&](Chain& lane) {
+        while (queued < worms.size()) {
+            WormController* worm = worms[queued++];
+            if (!worm || worm->bodyParts.empty() || !worm->headPart) continue;
+            // The head is a root object: its local values are world values, without the matrix work.
+            const Engine::Transform& head = worm->headPart->transform();
+            const glm::vec3 p = head.GetLocalPosition();
+            lane = {worm->bodyParts.data(), worm->bodyParts.size(), 0, worm->BodyVolumes(), {p.x, p.y},
+                    head.GetLocalRotation(), Engine::SmoothDampSpring(worm->bodypartsFollowDelay, dt)};
+            return true;
+        }
+        return false;
+    };
+    size_t busy = 0;
+    while (busy < kSideBySide && take(lanes[busy])) ++busy;
+    while (busy > 0) {
+        for (size_t l = 0; l < busy;) {
+            Chain& lane = lanes[l];
+            const size_t i = lane.next++;
+            WormBodyPart& part = lane.parts[i];
+            part.ManualFollow(lane.leader, lane.leaderRotation, lane.spring);
+            lane.leader = {part.position.x, part.position.y};
+            lane.leaderRotation = part.rotation;
+            if (lane.volumes) lane.volumes->SetCenter(static_cast<int>(i), lane.leader);
+            if (lane.next < lane.count || take(lane)) {
+                ++l;
+                continue;
+            }
+            // The chain ended and no worm is left: the last busy lane takes this one's place.
+            lane = lanes[--busy];
+        }
     }
 }
 

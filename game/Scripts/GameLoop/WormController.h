@@ -4,7 +4,8 @@
 // removing segments, size and top speed as functions of the length, the follow step, death (ghost
 // food, a replacement computer worm, the camera shake) and the kill reward. PlayerController
 // (legacy/Scripts) and EnemyWormController derive from it and add steering, boosting and contacts;
-// their own late step runs FollowBodyParts first.
+// their own late step runs the follow step first (FollowBodyPartsThisFrame, which advances every
+// worm's chain at once).
 //
 // Scene wiring: the worm's own object is normally its head (`headPart`), tagged "PlayerHead" or
 // "BotHead" and carrying the head's trigger volume. The segments are records in `bodyParts`, one
@@ -22,6 +23,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -118,6 +121,14 @@ public:
     WormBodyPart* LastBodypart() { return bodyParts.empty() ? nullptr : &bodyParts.back(); }
     // The per-frame follow step of every segment, head side first; their volumes move with them.
     void FollowBodyParts();
+    // The same step for each of these worms, their chains walked side by side (null entries and
+    // worms without a head or body are passed over).
+    static void FollowBodyParts(std::span<WormController* const> worms);
+    // The follow step of a worm's late update. The first worm to reach it in a frame advances
+    // itself and every registered worm whose late update follows this frame, all together; the
+    // others then find their step done. Each segment still chases its own head where it stood
+    // before this frame's move, as when every worm followed on its own turn.
+    void FollowBodyPartsThisFrame();
     // Shows or hides every segment and switches their volumes.
     void SetBodyPartsActive(bool value);
     // Puts a segment (or every segment) at a point, keeping its depth and stopping its follow.
@@ -140,6 +151,10 @@ protected:
     virtual void HandleDeath();
     void OnDestroy() override;
 
+    // Whether the worm's late update runs its follow step this frame (the derived classes' own
+    // conditions: the match running, the worm alive).
+    virtual bool FollowsThisFrame() const { return true; }
+
     // Whether the worm's object and segments must be kept for a revive instead of destroyed.
     virtual bool KeepsBodyAfterDeath() const { return false; }
     // The player's worm adds its food to the match statistics here.
@@ -152,6 +167,8 @@ private:
 
     Engine::Handle<WormBody> body;
     bool isBot = false;
+    // The frame whose follow step this worm's chain has had.
+    int64_t followedFrame = -1;
 };
 
 }  // namespace Zelmora::Game
