@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <unordered_map>
 
 namespace Zelmora::Engine {
 
@@ -19,6 +20,36 @@ struct Statement {
     ~Statement() { sqlite3_finalize(stmt); }
     void Bind(int i, std::string_view text) { sqlite3_bind_text(stmt, i, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT); }
 };
+
+// What the store holds for each key read or written since it was opened. Settings are read far
+// more often than written (every sound asks whether sounds are on), and only this class writes
+// the store while the game runs, so a read answers from here after its first trip to the file.
+// A write that fails forgets its key, so the next read asks the file again.
+struct Row {
+    bool present = false;
+    bool isText = false;
+    int64_t number = 0;
+    std::string text;
+};
+std::unordered_map<std::string, Row> rows;
+
+// The key's row in the store d, present or not, remembered after the first read; null without a store.
+const Row* Read(sqlite3* d, std::string_view key) {
+    if (!d) return nullptr;
+    std::string name(key);
+    if (const auto found = rows.find(name); found != rows.end()) return &found->second;
+    Statement s(d, "SELECT text, number, is_text FROM prefs WHERE key = ?1");
+    s.Bind(1, key);
+    Row row;
+    if (sqlite3_step(s.stmt) == SQLITE_ROW) {
+        row.present = true;
+        row.isText = sqlite3_column_int(s.stmt, 2) != 0;
+        row.number = sqlite3_column_int64(s.stmt, 1);
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
+        if (text) row.text.assign(text, static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0)));
+    }
+    return &(rows[std::move(name)] = std::move(row));
+}
 }  // namespace
 
 bool LocalPreferences::Open(const std::filesystem::path& file) {
@@ -38,6 +69,7 @@ bool LocalPreferences::Open(const std::filesystem::path& file) {
 }
 
 void LocalPreferences::Close() {
+    rows.clear();
     if (db) sqlite3_close(db);
     db = nullptr;
     openFailed = false;
@@ -60,50 +92,43 @@ bool LocalPreferences::Write(std::string_view key, std::string_view text, int64_
     sqlite3_bind_int(s.stmt, 4, isText ? 1 : 0);
     if (sqlite3_step(s.stmt) != SQLITE_DONE) {
         Log::Error("Cannot save preference {}: {}", key, sqlite3_errmsg(d));
+        rows.erase(std::string(key));
         return false;
     }
+    rows[std::string(key)] = {true, isText, number, isText ? std::string(text) : std::string()};
     return true;
 }
 
 int LocalPreferences::GetInt(std::string_view key, int defaultValue) {
-    sqlite3* d = Db();
-    if (!d) return defaultValue;
-    Statement s(d, "SELECT number FROM prefs WHERE key = ?1 AND is_text = 0");
-    s.Bind(1, key);
-    return sqlite3_step(s.stmt) == SQLITE_ROW ? sqlite3_column_int(s.stmt, 0) : defaultValue;
+    const Row* row = Read(Db(), key);
+    return row && row->present && !row->isText ? static_cast<int>(row->number) : defaultValue;
 }
 
 void LocalPreferences::SetInt(std::string_view key, int value) { Write(key, {}, value, false); }
 
 std::string LocalPreferences::GetString(std::string_view key, std::string_view defaultValue) {
-    sqlite3* d = Db();
-    if (!d) return std::string(defaultValue);
-    Statement s(d, "SELECT text FROM prefs WHERE key = ?1 AND is_text = 1");
-    s.Bind(1, key);
-    if (sqlite3_step(s.stmt) != SQLITE_ROW) return std::string(defaultValue);
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s.stmt, 0));
-    return text ? std::string(text, static_cast<size_t>(sqlite3_column_bytes(s.stmt, 0))) : std::string();
+    const Row* row = Read(Db(), key);
+    return row && row->present && row->isText ? row->text : std::string(defaultValue);
 }
 
 void LocalPreferences::SetString(std::string_view key, std::string_view value) { Write(key, value, 0, true); }
 
 bool LocalPreferences::HasKey(std::string_view key) {
-    sqlite3* d = Db();
-    if (!d) return false;
-    Statement s(d, "SELECT 1 FROM prefs WHERE key = ?1");
-    s.Bind(1, key);
-    return sqlite3_step(s.stmt) == SQLITE_ROW;
+    const Row* row = Read(Db(), key);
+    return row && row->present;
 }
 
 void LocalPreferences::DeleteKey(std::string_view key) {
     sqlite3* d = Db();
     if (!d) return;
+    rows.erase(std::string(key));
     Statement s(d, "DELETE FROM prefs WHERE key = ?1");
     s.Bind(1, key);
     sqlite3_step(s.stmt);
 }
 
 void LocalPreferences::DeleteAll() {
+    rows.clear();
     if (sqlite3* d = Db()) sqlite3_exec(d, "DELETE FROM prefs", nullptr, nullptr, nullptr);
 }
 

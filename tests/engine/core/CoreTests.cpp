@@ -7,6 +7,7 @@
 #include "engine/core/SmoothDamp.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
@@ -69,6 +70,30 @@ TEST(LocalPreferences, SurviveReopeningAndAnswerDefaultsForMissingKeys) {
     EXPECT_EQ(LocalPreferences::GetInt("LanguageSelected", 9), 9) << "a text is not an integer";
     LocalPreferences::DeleteKey("music");
     EXPECT_FALSE(LocalPreferences::HasKey("music"));
+    LocalPreferences::Close();
+    std::filesystem::remove_all(dir);
+}
+
+TEST(LocalPreferences, AWriteThatFailedIsNotWhatTheNextReadAnswers) {
+    const auto dir = std::filesystem::temp_directory_path() / ("prefs-busy-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    ASSERT_TRUE(LocalPreferences::Open(dir / "p.db"));
+    LocalPreferences::SetInt("music", 0);
+    EXPECT_EQ(LocalPreferences::GetInt("music", 1), 0);
+    // Another connection holds the store's write lock, so the next write fails.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open((dir / "p.db").c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+    {
+        LogCapture quiet;
+        LocalPreferences::SetInt("music", 1);
+        LocalPreferences::SetString("PlayerName", "Ada");
+    }
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(LocalPreferences::GetInt("music", 1), 0) << "the store kept 0";
+    EXPECT_FALSE(LocalPreferences::HasKey("PlayerName"));
     LocalPreferences::Close();
     std::filesystem::remove_all(dir);
 }
