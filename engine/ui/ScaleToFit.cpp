@@ -19,9 +19,10 @@ void ScaleToFit::LateUpdate() { Fit(); }
 void ScaleToFit::Fit() {
     auto* rect = gameObject().GetComponent<RectTransform>();
     const RectTransform* parent = rect ? rect->parentRect() : nullptr;
-    if (!rect || !parent || !content) return;
+    if (!rect || !parent || (!content && (area.x <= 0.0f || area.y <= 0.0f))) return;
     const glm::vec2 parentSize = parent->size();
-    const float scale = FitScale(parentSize, content->sizeDelta(), content->anchoredPosition(), margin);
+    const float scale = content ? FitScale(parentSize, content->sizeDelta(), content->anchoredPosition(), margin)
+                                : FitScale(parentSize, area, glm::vec2(0.0f), margin);
     // Larger by the scale's inverse and drawn at the scale: the same area of the screen as the parent.
     rect->SetAnchors({0.0f, 0.0f}, {1.0f, 1.0f});
     rect->SetPivot({0.5f, 0.5f});

@@ -2,6 +2,7 @@
 // contents smaller when one of them (the window's body, with a margin for what sticks out of it)
 // would run past the parent's edges, while still covering the whole parent, so a dimmer or veil
 // stretched inside it covers the screen as before. At full size where there is room, never larger.
+// A full-screen panel laid out for a fixed area keeps that area on the screen the same way.
 #pragma once
 
 #include "engine/scene/Component.h"
@@ -14,8 +15,11 @@ class RectTransform;
 
 class ScaleToFit : public Component {
 public:
-    // What must fit, centred at its anchored position about a point of this element.
+    // What must fit, centred at its anchored position about a point of this element; or, with no
+    // content, an area of this size laid out over the whole element (a full-screen panel
+    // designed for that area).
     RectTransform* content = nullptr;
+    glm::vec2 area{0.0f};
     // Room kept around the content on each side (canvas units of the content).
     glm::vec2 margin{0.0f};
 

@@ -18,6 +18,13 @@ public:
 
     void Start() override;
     void OnDestroy() override;
+    // The size the button breathes from, where a screen's layout draws it larger or smaller.
+    void SetRestScale(float rest);
+
+private:
+    void Beat();
+    float restScale = 1.0f;
+    bool started = false;
 };
 
 }  // namespace Zelmora::Game

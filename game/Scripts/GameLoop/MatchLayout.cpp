@@ -45,19 +45,9 @@ constexpr float kLeastBannerScale = 0.3f;
 
 Box At(glm::vec2 min, glm::vec2 size, float scale = 1.0f) { return {min + size * scale * 0.5f, size, scale}; }
 
-bool Apart(const Box& a, const Box& b) {
-    constexpr float kTolerance = 0.01f;
-    return a.Max().x <= b.Min().x + kTolerance || b.Max().x <= a.Min().x + kTolerance || a.Max().y <= b.Min().y + kTolerance ||
-           b.Max().y <= a.Min().y + kTolerance;
-}
-
-bool OnScreen(const Box& box, glm::vec2 canvas) {
-    return box.Min().x >= -0.01f && box.Min().y >= -0.01f && box.Max().x <= canvas.x + 0.01f && box.Max().y <= canvas.y + 0.01f;
-}
-
 bool Free(const Box& box, glm::vec2 canvas, std::initializer_list<const Box*> others) {
-    if (!OnScreen(box, canvas)) return false;
-    return std::ranges::all_of(others, [&](const Box* other) { return other->scale <= 0.0f || Apart(box, *other); });
+    if (!box.Inside(canvas)) return false;
+    return std::ranges::all_of(others, [&](const Box* other) { return other->scale <= 0.0f || !box.Overlaps(*other); });
 }
 
 }  // namespace
@@ -72,9 +62,9 @@ bool AllApart(const MatchLayout::Placement& p, glm::vec2 canvas) {
     const Box* boxes[] = {&p.pause, &p.timer, &p.best, &p.score, &p.goal, &p.backdrop, &p.boost, &p.joystick, &p.minimap, &p.boosters, &p.banner};
     for (size_t i = 0; i < std::size(boxes); ++i) {
         if (boxes[i]->scale <= 0.0f) continue;
-        if (boxes[i]->scale < (boxes[i] == &p.banner ? kLeastBannerScale : kLeastScale) || !OnScreen(*boxes[i], canvas)) return false;
+        if (boxes[i]->scale < (boxes[i] == &p.banner ? kLeastBannerScale : kLeastScale) || !boxes[i]->Inside(canvas)) return false;
         for (size_t j = 0; j < i; ++j)
-            if (boxes[j]->scale > 0.0f && !Apart(*boxes[i], *boxes[j])) return false;
+            if (boxes[j]->scale > 0.0f && boxes[i]->Overlaps(*boxes[j])) return false;
     }
     return true;
 }
@@ -275,12 +265,7 @@ void MatchLayout::LateUpdate() {
 void MatchLayout::Apply(const Shape& shape) {
     const Placement p = Arrange(shape);
     const auto put = [](Engine::RectTransform* rect, const Box& box) {
-        if (!rect || box.scale <= 0.0f) return;
-        rect->SetAnchors({0.0f, 0.0f}, {0.0f, 0.0f});
-        rect->SetPivot({0.5f, 0.5f});
-        rect->SetSizeDelta(box.size);
-        rect->SetAnchoredPosition(box.centre);
-        rect->transform().SetLocalScale({box.scale, box.scale, 1.0f});
+        if (rect && box.scale > 0.0f) box.PlaceOn(*rect);
     };
     put(pause, p.pause);
     put(timer, p.timer);

@@ -12,6 +12,7 @@
 #pragma once
 
 #include "engine/scene/Component.h"
+#include "engine/ui/LayoutBox.h"
 
 #include <glm/vec2.hpp>
 
@@ -33,14 +34,7 @@ public:
         float joystickSize = 260.0f;  // the fixed joystick's diameter
         bool operator==(const Shape&) const = default;
     };
-    // One element: its centre, its designed size and the scale it is drawn at.
-    struct Box {
-        glm::vec2 centre{0.0f};
-        glm::vec2 size{0.0f};
-        float scale = 1.0f;
-        glm::vec2 Min() const { return centre - size * scale * 0.5f; }
-        glm::vec2 Max() const { return centre + size * scale * 0.5f; }
-    };
+    using Box = Engine::LayoutBox;
     struct Placement {
         Box pause, timer, best, score, goal, backdrop, leaderboard, boost, joystick, minimap, boosters, banner;
         bool scoreOnTheLeft = false;  // the score left-aligned under the timer instead of centred on top

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
@@ -72,6 +73,8 @@ Engine::UIText* Stock(Engine::Transform& parent, std::string_view name, const st
 LuckyWheelPanel* LuckyWheelPanel::Build(Engine::Transform& canvas) {
     RectTransform* root = RectTransform::Create(kName, &canvas);
     root->Stretch();
+    // Laid out for the menu's designed area: where a larger interface leaves less, drawn smaller.
+    root->gameObject().AddComponent<Engine::ScaleToFit>()->area = {1920.0f, 1080.0f};
     root->gameObject().SetActive(false);
     auto* panel = root->gameObject().AddComponent<LuckyWheelPanel>();
     panel->canvasGroup = root->gameObject().AddComponent<Engine::CanvasGroup>();

@@ -21,6 +21,7 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/LuckyWheel/LuckyWheelPanel.h"
 #include "game/Scripts/Managers/UINotificationManager.h"
+#include "game/Scripts/Managers/MenuLayout.h"
 #include "game/Scripts/MissionsBadge.h"
 #include "game/Scripts/Panels/ModeSelectionPanel.h"
 #include "game/Scripts/Panels/TopBar.h"
@@ -71,6 +72,8 @@ Engine::Button* SideButton(Engine::Transform& column, std::string_view name, con
 void MenuScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas("MenuCanvas");
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
+    canvas->minimumSize = MenuLayout::kMinimumCanvas;
+    auto* layout = canvas->gameObject().AddComponent<MenuLayout>();
     auto* controller = canvas->gameObject().AddComponent<MenuScene>();
     auto* screenshot = canvas->gameObject().AddComponent<Screenshot>();
     screenshot->path = (Engine::Paths::PlayerDir() / "").string();
@@ -79,9 +82,10 @@ void MenuScene::Build(Engine::Scene&) {
     Engine::RectTransform* menu = Engine::RectTransform::Create("Menu", &canvas->transform());
     menu->Stretch();
 
-    ScreenLook::Title(menu->transform(), 150.0f, 170.0f);
+    const Engine::UIText* title = ScreenLook::Title(menu->transform(), 150.0f, 170.0f);
+    layout->title = title->transform().GetParent()->gameObject().GetComponent<Engine::RectTransform>();
     if (const ZelmoraManager* hub = Hub(); hub && hub->Data)
-        ScreenLook::Worm(menu->transform(), hub->gameConfig, hub->Data->selectedWorm, -55.0f, 12);
+        layout->worm = ScreenLook::Worm(menu->transform(), hub->gameConfig, hub->Data->selectedWorm, -55.0f, 12);
 
     controller->userDataPanel = UserDataPanel::Build(menu->transform());
     controller->userDataPanel->profileButton->Listen(controller->userDataPanel->profileButton->onClick,
@@ -93,7 +97,8 @@ void MenuScene::Build(Engine::Scene&) {
     play->focusFirst = true;
     if (Engine::UIText* caption = WindowLook::Caption(*play))
         LocalizationManager::BindText(*caption, [] { return "<b>\u25B6 " + LocalizationManager::GetUIText("Play") + "</b>"; });
-    play->gameObject().AddComponent<PlayButtonAnimator>();
+    layout->play = play->gameObject().GetComponent<Engine::RectTransform>();
+    layout->playAnimator = play->gameObject().AddComponent<PlayButtonAnimator>();
     play->Listen(play->onClick, [controller] { controller->OpenModeSelection(); });
 
     // The collection: worm skins, then foods and floors, then the shop, down the right side. Their
@@ -109,9 +114,11 @@ void MenuScene::Build(Engine::Scene&) {
     } tiles[] = {{"SkinsButton", "Skins", ArtNames::WormHead(config, 1, ArtDetail::Screen), 150.0f, SceneType::ZE_Skins},
                  {"CustomizeButton", "Customize", ArtNames::FoodPreview(config, 1), -50.0f, SceneType::ZE_Customize},
                  {"ShopButton", "Shop", ArtNames::kGemsIcon, -250.0f, SceneType::ZE_Shop}};
+    size_t tileIndex = 0;
     for (const auto& tile : tiles) {
         Engine::Button* button = ShopLook::SceneTile(menu->transform(), tile.name, LocalizationManager::GetUIText(tile.key), tile.icon,
                                                      {780.0f, tile.y}, tile.scene);
+        layout->tiles[tileIndex++] = button->gameObject().GetComponent<Engine::RectTransform>();
         Engine::Transform* caption = button->transform().Find("Caption");
         if (auto* text = caption ? caption->gameObject().GetComponent<Engine::UIText>() : nullptr)
             LocalizationManager::BindBoldUIText(*text, tile.key);
@@ -147,6 +154,10 @@ void MenuScene::Build(Engine::Scene&) {
     Engine::Button* rank = SideButton(column->transform(), "RankButton", ArtNames::LeaderboardIcon(LeaderboardType::LevelRanked),
                                       "Rank", WindowLook::ButtonStyle::Green, 3);
     rank->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Rank;
+    layout->sideColumn = column;
+    size_t sideIndex = 0;
+    for (Engine::Button* side : {missions, daily, wheel, rank})
+        layout->sideButtons[sideIndex++] = side->gameObject().GetComponent<Engine::RectTransform>();
 
     controller->modeSelectionPanel = ModeSelectionPanel::Build(canvas->transform(), *controller);
     controller->luckyWheelPanel = LuckyWheelPanel::Build(canvas->transform());

@@ -1,11 +1,8 @@
 // Where the match's interface sits on screens of every shape, at every interface size and with
 // either boost side and joystick: on the screen, apart from each other, larger at a larger size,
 // and at 16:9 where it was designed.
-#include "engine/core/Input.h"
-#include "engine/scene/SceneManager.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/InterfaceScale.h"
 #include "game/Scripts/GameLoop/MatchLayout.h"
+#include "tests/support/LayoutCanvas.h"
 
 #include <gtest/gtest.h>
 
@@ -18,25 +15,9 @@ namespace {
 
 using Box = MatchLayout::Box;
 
-class MatchLayoutTest : public ::testing::Test {
+class MatchLayoutTest : public LayoutCanvas {
 protected:
-    void SetUp() override {
-        Engine::SceneManager::Reset();
-        canvas = Engine::Canvas::Create("Canvas", {1920.0f, 1080.0f}, 0.5f);
-        canvas->minimumSize = MatchLayout::kMinimumCanvas;
-    }
-    void TearDown() override {
-        Engine::InterfaceScale::value = 1.0f;
-        Engine::Input::Reset();
-        Engine::SceneManager::Reset();
-    }
-    // The match's canvas on this screen at this interface size.
-    glm::vec2 CanvasOn(glm::ivec2 screen, float interface) {
-        Engine::Input::SetScreenSize(screen);
-        Engine::InterfaceScale::value = interface;
-        return canvas->size();
-    }
-    Engine::Canvas* canvas = nullptr;
+    MatchLayoutTest() : LayoutCanvas(MatchLayout::kMinimumCanvas) {}
 };
 
 std::vector<std::pair<std::string, Box>> Shown(const MatchLayout::Placement& p) {
@@ -52,12 +33,6 @@ std::vector<std::pair<std::string, Box>> Shown(const MatchLayout::Placement& p) 
 void ExpectAt(glm::vec2 seen, glm::vec2 designed) {
     EXPECT_NEAR(seen.x, designed.x, 0.05f);
     EXPECT_NEAR(seen.y, designed.y, 0.05f);
-}
-
-bool Overlap(const Box& a, const Box& b) {
-    constexpr float kTolerance = 0.05f;
-    return a.Max().x > b.Min().x + kTolerance && b.Max().x > a.Min().x + kTolerance && a.Max().y > b.Min().y + kTolerance &&
-           b.Max().y > a.Min().y + kTolerance;
 }
 
 TEST_F(MatchLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeSizeOrHand) {
@@ -81,10 +56,9 @@ TEST_F(MatchLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeSizeOrHa
                             const auto& [name, box] = boxes[i];
                             // (the elimination banner, shown for a moment, may be drawn smaller still)
                             EXPECT_GT(box.scale, name == "banner" ? 0.3f : 0.4f) << name;
-                            EXPECT_TRUE(box.Min().x >= -0.05f && box.Min().y >= -0.05f && box.Max().x <= shape.canvas.x + 0.05f &&
-                                        box.Max().y <= shape.canvas.y + 0.05f)
+                            EXPECT_TRUE(box.Inside(shape.canvas, 0.05f))
                                 << name << " leaves the " << shape.canvas.x << " x " << shape.canvas.y << " canvas";
-                            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(Overlap(box, boxes[j].second)) << name << " over " << boxes[j].first;
+                            for (size_t j = 0; j < i; ++j) EXPECT_FALSE(box.Overlaps(boxes[j].second, 0.05f)) << name << " over " << boxes[j].first;
                         }
                         // The rows of the ranking lie on their backdrop.
                         EXPECT_TRUE(p.leaderboard.Min().x >= p.backdrop.Min().x && p.leaderboard.Max().x <= p.backdrop.Max().x &&

@@ -1,0 +1,91 @@
+// Where the menu's parts sit on screens of every shape and at every interface size: on the screen,
+// clear of the currency bar and of each other, larger at a larger size, and at 16:9 where they
+// were designed.
+#include "game/Scripts/CanvasScalerAdjuster.h"
+#include "game/Scripts/Managers/MenuLayout.h"
+#include "tests/support/LayoutCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zelmora::Game {
+namespace {
+
+using Box = MenuLayout::Box;
+
+class MenuLayoutTest : public LayoutCanvas {
+protected:
+    MenuLayoutTest() : LayoutCanvas(MenuLayout::kMinimumCanvas) {}
+    // The menu's canvas is fitted to the screen's shape as the menu fits it.
+    glm::vec2 MenuOn(glm::ivec2 screen, float interface) {
+        const CanvasScalerAdjuster fit;
+        const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+        return CanvasOn(screen, interface, aspect >= fit.threshold ? fit.wideMatch : fit.tallMatch);
+    }
+};
+
+TEST_F(MenuLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
+    const glm::ivec2 screens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {1680, 720}, {2560, 1080}, {540, 720},
+                                  {720, 1280}, {1080, 2400}, {800, 800}, {3840, 1080}, {2048, 1536}};
+    for (const glm::ivec2 screen : screens)
+        for (const float size : {0.8f, 1.0f, 1.25f, 1.5f}) {
+            const glm::vec2 c = MenuOn(screen, size);
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
+            const MenuLayout::Placement p = MenuLayout::Arrange(c);
+            const Box bar{{c.x * 0.5f, c.y - 75.0f}, {c.x, 150.0f}};
+            std::vector<std::pair<std::string, Box>> boxes = {
+                {"currency bar", bar}, {"card", p.card}, {"title", p.title}, {"worm", p.worm}, {"play", p.play}};
+            for (size_t i = 0; i < p.sideButtons.size(); ++i) boxes.emplace_back("side " + std::to_string(i), p.sideButtons[i]);
+            for (size_t i = 0; i < p.tiles.size(); ++i) boxes.emplace_back("tile " + std::to_string(i), p.tiles[i]);
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                const auto& [name, box] = boxes[i];
+                EXPECT_TRUE(box.Inside(c, 0.05f))
+                    << name << " leaves the screen";
+                for (size_t j = 0; j < i; ++j) {
+                    // The worm swims just under the title's letters, as designed.
+                    if (name == "worm" && boxes[j].first == "title") continue;
+                    EXPECT_FALSE(box.Overlaps(boxes[j].second, 0.05f)) << name << " over " << boxes[j].first;
+                }
+            }
+            EXPECT_GT(p.play.scale, 0.3f);
+        }
+}
+
+TEST_F(MenuLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
+    const glm::vec2 c = MenuOn({1280, 720}, 1.0f);
+    const MenuLayout::Placement p = MenuLayout::Arrange(c);
+    const auto near = [](glm::vec2 seen, glm::vec2 designed) {
+        EXPECT_NEAR(seen.x, designed.x, 0.05f);
+        EXPECT_NEAR(seen.y, designed.y, 0.05f);
+    };
+    near(p.play.centre, {960.0f, 540.0f - 305.0f});
+    near(p.title.centre, {960.0f, 540.0f + 138.0f});  // its letters
+    near(p.worm.centre, {960.0f, 540.0f - 55.0f});
+    EXPECT_EQ(p.play.scale, 1.0f);
+    EXPECT_EQ(p.sideColumns, 1);
+    near(p.sideButtons[0].centre, {36.0f + 110.0f, 1080.0f - 356.0f - 75.0f});
+    near(p.sideButtons[3].centre, {36.0f + 110.0f, 1080.0f - 356.0f - 3.0f * 164.0f - 75.0f});
+    for (int i = 0; i < 3; ++i) near(p.tiles[static_cast<size_t>(i)].centre, {1740.0f, 540.0f + 150.0f - 200.0f * static_cast<float>(i)});
+}
+
+TEST_F(MenuLayoutTest, ALargerInterfaceDrawsThePlayButtonAndTheTilesLarger) {
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720), glm::ivec2(540, 720),
+                                    glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        const auto pixels = [&](float size) {
+            const MenuLayout::Placement p = MenuLayout::Arrange(MenuOn(screen, size));
+            const float perUnit = canvas->scaleFactor();
+            return std::pair(p.play.size.x * p.play.scale * perUnit, p.sideButtons[0].size.x * p.sideButtons[0].scale * perUnit);
+        };
+        const auto [play100, side100] = pixels(1.0f);
+        const auto [play150, side150] = pixels(1.5f);
+        EXPECT_GT(play150, play100 * 1.1f);
+        EXPECT_GT(side150, side100 * 1.2f);
+    }
+}
+
+}  // namespace
+}  // namespace Zelmora::Game
