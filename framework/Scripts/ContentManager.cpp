@@ -73,6 +73,9 @@ void ContentManager::BuildCanvas() {
     Engine::Canvas* built = Engine::Canvas::Create(kCanvasName, {1920.0f, 1080.0f}, 0.5f);
     built->sortingOrder = kCanvasSortingOrder;
     built->gameObject().AddComponent<CanvasScalerAdjuster>();
+    // Each window is drawn smaller where the screen is too small for it (WindowLook's bodies fit
+    // themselves), so the windows grow with the interface size as far as a small canvas.
+    built->minimumSize = kLeastCanvas;
     Engine::SceneManager::DontDestroyOnLoad(&built->gameObject());
     if (!Engine::EventSystem::current) {
         Engine::EventSystem* events = Engine::EventSystem::Create();

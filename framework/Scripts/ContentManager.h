@@ -31,6 +31,7 @@
 #include "framework/Scripts/Transitions/MatchTransition.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include <cstdint>
@@ -77,6 +78,8 @@ public:
     static constexpr float kDimFadeSeconds = 0.15f;
     static constexpr int kCanvasSortingOrder = 100;
     static constexpr const char* kCanvasName = "ModalCanvas";
+    // The smallest canvas the windows are laid out on (each window fits itself to it).
+    static constexpr glm::vec2 kLeastCanvas{720.0f, 620.0f};
     static constexpr const char* kDimmedName = "Dimmed";
 
     ContentManager();
