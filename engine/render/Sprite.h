@@ -28,6 +28,12 @@ struct Sprite {
     // what lies beneath it, and turns a plain white one into the clear colour.
     bool opaque = false;
     bool plainWhite = false;
+    // The part of the picture, 0..1 across it from the top-left, where every read is fully opaque,
+    // whatever the filtering blends in: the whole of an opaque picture, the body of a rounded
+    // panel inside its corners. Empty (min not below max) when there is none. The sprite batch
+    // leaves undrawn what such a part hides.
+    glm::vec2 solidMin{0.0f};
+    glm::vec2 solidMax{0.0f};
 
     glm::vec2 WorldSize() const { return glm::vec2(pixelSize) / pixelsPerUnit; }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace Zelmora::Engine {
 
@@ -27,7 +28,59 @@ Extent ExtentOf(glm::vec2 pivot, glm::vec2 size) {
     return {-pivot.x * size.x, (1.0f - pivot.x) * size.x, -pivot.y * size.y, (1.0f - pivot.y) * size.y};
 }
 
+// Only screen sprites at least this large in their solid part hide what lies beneath them: the
+// panels of windows and cards. Smaller ones would cost more in tests than they save in pixels.
+constexpr float kLeastOccluderArea = 64.0f * 64.0f;
+
+// The corners run top-left, top-right, bottom-right, bottom-left of a rectangle on the screen's axes.
+bool UprightCorners(const std::array<SDL_Vertex, 4>& v) {
+    const SDL_FPoint a = v[0].position, b = v[2].position;
+    return v[1].position.x == b.x && v[1].position.y == a.y && v[3].position.x == a.x && v[3].position.y == b.y &&
+           a.x < b.x && a.y < b.y;
+}
+
+// Upright with its texture laid straight along it: across it only u changes, down it only v.
+bool Straight(const std::array<SDL_Vertex, 4>& v) {
+    return UprightCorners(v) && v[1].tex_coord.y == v[0].tex_coord.y && v[2].tex_coord.x == v[1].tex_coord.x &&
+           v[3].tex_coord.y == v[2].tex_coord.y && v[3].tex_coord.x == v[0].tex_coord.x;
+}
+
+bool OneColour(const std::array<SDL_Vertex, 4>& v) {
+    const SDL_Color c = v[0].color;
+    for (const SDL_Vertex& corner : v)
+        if (corner.color.r != c.r || corner.color.g != c.g || corner.color.b != c.b || corner.color.a != c.a) return false;
+    return true;
+}
+
+// The part of a straight quad of one colour between x0..x1 and y0..y1, its texture cut to match;
+// its own edges keep their texture coordinates exactly.
+std::array<SDL_Vertex, 4> Part(const std::array<SDL_Vertex, 4>& q, float x0, float y0, float x1, float y1) {
+    const float left = q[0].position.x, right = q[1].position.x, top = q[0].position.y, bottom = q[3].position.y;
+    const auto u = [&](float x) {
+        if (x == left) return q[0].tex_coord.x;
+        if (x == right) return q[1].tex_coord.x;
+        return q[0].tex_coord.x + (q[1].tex_coord.x - q[0].tex_coord.x) * ((x - left) / (right - left));
+    };
+    const auto v = [&](float y) {
+        if (y == top) return q[0].tex_coord.y;
+        if (y == bottom) return q[3].tex_coord.y;
+        return q[0].tex_coord.y + (q[3].tex_coord.y - q[0].tex_coord.y) * ((y - top) / (bottom - top));
+    };
+    const SDL_Color c = q[0].color;
+    return {Vertex({x0, y0}, c, u(x0), v(y0)), Vertex({x1, y0}, c, u(x1), v(y0)), Vertex({x1, y1}, c, u(x1), v(y1)),
+            Vertex({x0, y1}, c, u(x0), v(y1))};
+}
+
 }  // namespace
+
+// SDL's software renderer steps texture coordinates from each triangle's own corners, so a part
+// of a quad samples its picture up to a texel away from where the whole quad does: on a picture
+// drawn many times its size that moves an edge by pixels. There quads are left out only wholly.
+SpriteBatch::SpriteBatch(SDL_Renderer* renderer) : renderer(renderer) {
+    SDL_RendererInfo info;
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0)
+        cutsQuads = false;
+}
 
 // An opaque picture, unclipped and untinted by any transparency, whose rectangle takes in the
 // whole screen: nothing drawn before it can be seen.
@@ -37,10 +90,43 @@ bool SpriteBatch::Covers(const ScreenItem& item, glm::vec2 viewport) {
     const SDL_Color c = v[0].color;
     for (const SDL_Vertex& corner : v)
         if (corner.color.a != 255 || corner.color.r != c.r || corner.color.g != c.g || corner.color.b != c.b) return false;
-    // Upright: the corners run top-left, top-right, bottom-right, bottom-left.
+    if (!UprightCorners(v)) return false;
     const SDL_FPoint a = v[0].position, b = v[2].position;
-    if (v[1].position.x != b.x || v[1].position.y != a.y || v[3].position.x != a.x || v[3].position.y != b.y) return false;
     return a.x <= 0.0f && a.y <= 0.0f && b.x >= viewport.x && b.y >= viewport.y;
+}
+
+// Where this quad is sure to show nothing but its own colour: the part of its picture that is
+// opaque however the texture is filtered, on an upright, untransformed quad with no transparency
+// in its tint, within its clip. Anything drawn before it there cannot be seen.
+std::optional<SpriteBatch::Area> SpriteBatch::SolidArea(const ScreenItem& item) const {
+    const Sprite& sprite = *item.sprite;
+    if (sprite.solidMin.x >= sprite.solidMax.x || sprite.solidMin.y >= sprite.solidMax.y) return std::nullopt;
+    const auto& v = item.vertices;
+    for (const SDL_Vertex& corner : v)
+        if (corner.color.a != 255) return std::nullopt;
+    if (!Straight(v)) return std::nullopt;
+    const glm::vec2 span = sprite.uvMax - sprite.uvMin;
+    // Along one axis: the quad's texture range there, cut to the solid part, back on the screen.
+    const auto solidSpan = [](float p0, float p1, float t0, float t1, float solid0,
+                              float solid1) -> std::optional<std::pair<float, float>> {
+        const float lo = std::max(std::min(t0, t1), solid0), hi = std::min(std::max(t0, t1), solid1);
+        if (lo >= hi || t0 == t1) return std::nullopt;
+        const float a = p0 + (lo - t0) / (t1 - t0) * (p1 - p0), b = p0 + (hi - t0) / (t1 - t0) * (p1 - p0);
+        return std::pair{std::min(a, b), std::max(a, b)};
+    };
+    const auto xs = solidSpan(v[0].position.x, v[1].position.x, v[0].tex_coord.x, v[1].tex_coord.x,
+                              sprite.uvMin.x + span.x * sprite.solidMin.x, sprite.uvMin.x + span.x * sprite.solidMax.x);
+    const auto ys = solidSpan(v[0].position.y, v[3].position.y, v[0].tex_coord.y, v[3].tex_coord.y,
+                              sprite.uvMin.y + span.y * sprite.solidMin.y, sprite.uvMin.y + span.y * sprite.solidMax.y);
+    if (!xs || !ys) return std::nullopt;
+    Area area{xs->first, ys->first, xs->second, ys->second};
+    if (item.clip >= 0) {
+        const SDL_Rect& c = clips[item.clip];
+        area = {std::max(area.x0, static_cast<float>(c.x)), std::max(area.y0, static_cast<float>(c.y)),
+                std::min(area.x1, static_cast<float>(c.x + c.w)), std::min(area.y1, static_cast<float>(c.y + c.h))};
+    }
+    if (area.x0 >= area.x1 || area.y0 >= area.y1) return std::nullopt;
+    return area;
 }
 
 void SpriteBatch::Begin(const OrthographicCamera& camera, Culling culling) {
@@ -146,6 +232,48 @@ void SpriteBatch::EmitQuad(const std::array<SDL_Vertex, 4>& quad) {
     vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 
+bool SpriteBatch::EmitVisible(const std::array<SDL_Vertex, 4>& quad, std::optional<size_t> place) {
+    pieces.assign(1, quad);
+    const bool cuttable = cutsQuads && Straight(quad) && OneColour(quad);
+    bool split = false;
+    for (const Occluder& occluder : occluders) {
+        if (place && occluder.place <= *place) continue;
+        const Area& r = occluder.area;
+        cutPieces.clear();
+        for (const auto& piece : pieces) {
+            float x0 = piece[0].position.x, y0 = piece[0].position.y, x1 = x0, y1 = y0;
+            for (const SDL_Vertex& corner : piece) {
+                x0 = std::min(x0, corner.position.x);
+                x1 = std::max(x1, corner.position.x);
+                y0 = std::min(y0, corner.position.y);
+                y1 = std::max(y1, corner.position.y);
+            }
+            if (r.x1 <= x0 || r.x0 >= x1 || r.y1 <= y0 || r.y0 >= y1) {
+                cutPieces.push_back(piece);
+                continue;
+            }
+            if (r.x0 <= x0 && r.x1 >= x1 && r.y0 <= y0 && r.y1 >= y1) continue;
+            if (!cuttable) {
+                cutPieces.push_back(piece);
+                continue;
+            }
+            split = true;
+            // The strips above and below the occluder, then those beside it.
+            const float top = std::max(y0, r.y0), bottom = std::min(y1, r.y1);
+            if (y0 < r.y0) cutPieces.push_back(Part(piece, x0, y0, x1, r.y0));
+            if (r.y1 < y1) cutPieces.push_back(Part(piece, x0, r.y1, x1, y1));
+            if (x0 < r.x0) cutPieces.push_back(Part(piece, x0, top, r.x0, bottom));
+            if (r.x1 < x1) cutPieces.push_back(Part(piece, r.x1, top, x1, bottom));
+        }
+        pieces.swap(cutPieces);
+        if (pieces.empty()) break;
+    }
+    for (const auto& piece : pieces) EmitQuad(piece);
+    if (pieces.empty()) ++stats.hidden;
+    else if (split) ++stats.cut;
+    return !pieces.empty();
+}
+
 void SpriteBatch::SubmitRun(SDL_Texture* texture) {
     if (vertices.empty()) return;
     const size_t quads = vertices.size() / 4;
@@ -205,6 +333,13 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
         }
     }
 
+    // What the opaque parts of the screen sprites still to draw hide.
+    occluders.clear();
+    for (size_t k = firstShown; k < screenKeys.size(); ++k) {
+        const auto area = SolidArea(screen[screenKeys[k].second]);
+        if (area && (area->x1 - area->x0) * (area->y1 - area->y0) >= kLeastOccluderArea) occluders.push_back({k, *area});
+    }
+
     // World: place every sprite, drop those outside the view, then sort what is left.
     const Rect view = camera.VisibleRect();
     const float ppu = camera.PixelsPerUnit();
@@ -262,10 +397,9 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
             runTexture = item.texture;
             runId = item.textureId;
         }
-        EmitQuad(item.quad);
+        if (EmitVisible(item.quad, std::nullopt)) ++stats.drawn;
     }
     SubmitRun(runTexture);
-    stats.drawn += static_cast<int>(keys.size());
 
     // Screen: the canvas over the world, in draw order and then as submitted, from the cover on.
     runTexture = nullptr;
@@ -280,11 +414,10 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
             runId = item.sprite->textureId;
             runClip = item.clip;
         }
-        EmitQuad(item.vertices);
+        if (EmitVisible(item.vertices, k)) ++stats.drawn;
     }
     SubmitRun(runTexture);
     if (runClip >= 0 && renderer) SDL_RenderSetClipRect(renderer, nullptr);
-    stats.drawn += static_cast<int>(screenKeys.size() - firstShown);
 
     Clear();
 }

@@ -13,6 +13,11 @@
 // shaded in software. So a screen sprite that is opaque, upright and takes in the whole screen (a
 // backdrop) hides everything drawn before it, which is then not drawn at all; a plain white one
 // (a solid colour) becomes the clear colour instead of a quad. The picture is the same.
+// More often a window's panel hides only part of the screen: where a screen sprite is sure to be
+// opaque (the solid part of its picture, no transparency in its tint, upright), what was drawn
+// before it is cut away, a quad wholly beneath it left out and one partly beneath it drawn only
+// as the strips around it (not on SDL's software renderer, whose texture stepping would move
+// pixels). The pixels left are the same; fewer are shaded.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -47,11 +52,14 @@ public:
         int drawn = 0;
         int culled = 0;
         int drawCalls = 0;
-        // Left undrawn beneath an opaque picture over the whole screen (a window's backdrop).
+        // Left undrawn beneath an opaque picture over the whole screen (a window's backdrop), or
+        // wholly beneath the solid part of a screen sprite drawn after them.
         int hidden = 0;
+        // Drawn only in part, around the solid part of a screen sprite drawn after them.
+        int cut = 0;
     };
 
-    explicit SpriteBatch(SDL_Renderer* renderer = nullptr) : renderer(renderer) {}
+    explicit SpriteBatch(SDL_Renderer* renderer = nullptr);
 
     SDL_Renderer* sdlRenderer() const { return renderer; }
 
@@ -112,13 +120,28 @@ private:
         int clip;  // index into clips, or -1
         std::array<SDL_Vertex, 4> vertices;
     };
+    // A rectangle on the screen, in pixels.
+    struct Area {
+        float x0, y0, x1, y1;
+    };
+    // A screen rectangle that only the sprite at this place in the drawing order shows.
+    struct Occluder {
+        size_t place;
+        Area area;
+    };
     static bool Covers(const ScreenItem& item, glm::vec2 viewport);
+    std::optional<Area> SolidArea(const ScreenItem& item) const;
     void EmitQuad(const std::array<SDL_Vertex, 4>& quad);
+    // Emits what of the quad no occluder later than `place` in the drawing order hides (all of
+    // them for a world quad); answers false when nothing of it was left to draw.
+    bool EmitVisible(const std::array<SDL_Vertex, 4>& quad, std::optional<size_t> place);
     void SubmitRun(SDL_Texture* texture);
 
     void Keep(const WorldItem& item, const Rect& bounds);
 
     SDL_Renderer* renderer;
+    // Whether a quad partly beneath an occluder is drawn as the strips around it (see the .cpp).
+    bool cutsQuads = true;
     std::optional<OrthographicCamera> begun;
     Culling begunCulling = Culling::VisibleOnly;
     Rect submitView;
@@ -140,6 +163,8 @@ private:
     std::vector<std::pair<uint64_t, uint32_t>> screenKeys;
     std::vector<SDL_Vertex> vertices;
     std::vector<int> indices;
+    std::vector<Occluder> occluders;
+    std::vector<std::array<SDL_Vertex, 4>> pieces, cutPieces;
     Stats stats;
 };
 

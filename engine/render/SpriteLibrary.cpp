@@ -55,6 +55,8 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         Image image;
         bool opaque;
         bool plainWhite;
+        // Pixels in from every edge before the rectangle left holds only opaque pixels.
+        int solidInset;
     };
     std::vector<Raster> rasters;
     rasters.reserve(sources.size());
@@ -70,15 +72,20 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
             source.draw(painter);
         }
         image.BleedIntoTransparent();
-        bool opaque = true, plainWhite = true;
-        for (int y = 0; y < image.height() && opaque; ++y) {
+        bool plainWhite = true;
+        int solidInset = 0;
+        const int w = image.width(), h = image.height();
+        for (int y = 0; y < h; ++y) {
             const uint8_t* row = image.Row(y);
-            for (int x = 0; x < image.width() * 4; x += 4) {
-                opaque = opaque && row[x + 3] == 255;
-                plainWhite = plainWhite && row[x] == 255 && row[x + 1] == 255 && row[x + 2] == 255;
+            const int fromRowEdge = std::min(y, h - 1 - y);
+            for (int x = 0; x < w; ++x) {
+                const uint8_t* p = row + x * 4;
+                if (p[3] != 255) solidInset = std::max(solidInset, std::min(fromRowEdge, std::min(x, w - 1 - x)) + 1);
+                plainWhite = plainWhite && p[0] == 255 && p[1] == 255 && p[2] == 255;
             }
         }
-        rasters.push_back({&source, std::move(image), opaque, opaque && plainWhite});
+        const bool opaque = solidInset == 0;
+        rasters.push_back({&source, std::move(image), opaque, opaque && plainWhite, solidInset});
     }
     // Tallest first packs shelves tightly; names break ties so every run packs alike.
     std::stable_sort(rasters.begin(), rasters.end(), [](const Raster& a, const Raster& b) {
@@ -141,6 +148,14 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         built.sprite.pivot = source.pivot;
         built.sprite.opaque = slot.raster->opaque;
         built.sprite.plainWhite = slot.raster->plainWhite;
+        // An opaque picture is solid to its edges, since the page repeats its edge pixels around
+        // it. Otherwise a filtered read blends in the next pixel, so the solid part keeps one
+        // more pixel away from anything transparent.
+        const int inset = slot.raster->opaque ? 0 : slot.raster->solidInset + 1;
+        if (2 * inset < size.x && 2 * inset < size.y) {
+            built.sprite.solidMin = glm::vec2(inset) / glm::vec2(size);
+            built.sprite.solidMax = glm::vec2(size - inset) / glm::vec2(size);
+        }
         sprites.insert_or_assign(source.name, std::move(built));
     }
 

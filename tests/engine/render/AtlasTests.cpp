@@ -128,6 +128,58 @@ TEST(SpriteLibrary, EdgesAreRepeatedIntoThePadding) {
     }
 }
 
+// The solid part of a picture: every pixel a filtered read there can blend in is fully opaque.
+struct SolidCase {
+    const char* name;
+    SpriteLibrary::DrawFunction draw;  // on 60 x 40 pixels
+    bool whole;
+    bool empty;
+};
+
+class SolidPart : public ::testing::TestWithParam<SolidCase> {};
+
+TEST_P(SolidPart, HoldsOnlyOpaquePixelsWithAFilterMarginAndIsNotNeedlesslySmall) {
+    const SolidCase& c = GetParam();
+    SpriteLibrary library;
+    library.Register({"art", {60, 40}, 10.0f, glm::vec2(0.5f), c.draw});
+    ASSERT_TRUE(library.Build(nullptr, 128, 2));
+    const Sprite& sprite = *library.Find("art");
+    const glm::vec2 min = sprite.solidMin * glm::vec2(60, 40), max = sprite.solidMax * glm::vec2(60, 40);
+    if (c.empty) {
+        EXPECT_FALSE(min.x < max.x && min.y < max.y) << c.name;
+        return;
+    }
+    if (c.whole) {
+        EXPECT_EQ(min, glm::vec2(0.0f)) << c.name;
+        EXPECT_EQ(max, glm::vec2(60.0f, 40.0f)) << c.name;
+        return;
+    }
+    const SDL_Rect r = library.PlacementOf("art")->rect;
+    const Image& page = *library.PageImage(library.PlacementOf("art")->page);
+    for (int y = static_cast<int>(min.y) - 1; y < static_cast<int>(max.y) + 1; ++y)
+        for (int x = static_cast<int>(min.x) - 1; x < static_cast<int>(max.x) + 1; ++x)
+            ASSERT_EQ(page.GetPixel(r.x + x, r.y + y).a, 255) << c.name << " at " << x << "," << y;
+    // A corner of radius 12 keeps the solid part no more than that radius in from the edges.
+    EXPECT_LE(min.x, 12.0f) << c.name;
+    EXPECT_GE(max.y, 28.0f) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, SolidPart,
+    ::testing::Values(SolidCase{"opaque", [](Painter& p) { p.Clear(Color::Hex(0x2E7D32)); }, true, false},
+                      SolidCase{"rounded panel",
+                                [](Painter& p) { p.FillRoundedRect({0, 0}, {60, 40}, 12.0f, Color::Hex(0x3949AB)); },
+                                false, false},
+                      SolidCase{"translucent", [](Painter& p) { p.Clear(Color(1, 1, 1, 0.9f)); }, false, true},
+                      SolidCase{"ring", [](Painter& p) { p.StrokeCircle(p.Center(), 15.0f, 4.0f, Color::White()); },
+                                false, true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
 TEST(SpriteLibrary, MissingSpriteLogsOneLineAndAnswersNothing) {
     SpriteLibrary library;
     ASSERT_TRUE(library.Build(nullptr, 256, 2));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,111 @@ INSTANTIATE_TEST_SUITE_P(
             if (ch == ' ') ch = '_';
         return name;
     });
+
+// A panel whose middle half is solid, drawn over a world sprite (on the screen at 750..850 x
+// 450..550) and a screen sprite inside it (760..840 x 460..540): what lies wholly beneath its
+// solid part is left out, what lies partly beneath it is cut down to the strips around it.
+struct OcclusionCase {
+    const char* name;
+    SDL_FRect panel;
+    uint8_t alpha;
+    std::optional<SDL_Rect> clip;
+    int panelOrder;
+    float worldRotation;
+    int hidden;
+    int cut;
+};
+
+class SpriteBatchOcclusion : public SpriteBatchCounting, public ::testing::WithParamInterface<OcclusionCase> {};
+
+TEST_P(SpriteBatchOcclusion, LeavesOutOnlyWhatTheSolidPartOfALaterScreenSpriteHides) {
+    const OcclusionCase& c = GetParam();
+    Sprite panel = atlas[1];
+    panel.solidMin = glm::vec2(0.25f);
+    panel.solidMax = glm::vec2(0.75f);
+    Put(0, {0, 0}, 0, c.worldRotation);
+    batch.DrawScreenRect(atlas[0], {760, 460, 80, 80}, Color::White(), 0);
+    if (c.clip) batch.SetScreenClip(&*c.clip);
+    batch.DrawScreenRect(panel, c.panel, Color(1, 1, 1, c.alpha / 255.0f), c.panelOrder);
+    batch.SetScreenClip(nullptr);
+    batch.Flush(camera);
+
+    const SpriteBatch::Stats& stats = batch.LastStats();
+    EXPECT_EQ(stats.hidden, c.hidden) << c.name;
+    EXPECT_EQ(stats.cut, c.cut) << c.name;
+    EXPECT_EQ(stats.drawn + stats.hidden, 3) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, SpriteBatchOcclusion,
+    ::testing::Values(
+        OcclusionCase{"over both", {600, 300, 400, 400}, 255, std::nullopt, 0, 0, 2, 0},
+        OcclusionCase{"over their right sides", {700, 300, 400, 400}, 255, std::nullopt, 0, 0, 0, 2},
+        OcclusionCase{"beside them", {860, 300, 400, 400}, 255, std::nullopt, 0, 0, 0, 0},
+        OcclusionCase{"translucent tint", {600, 300, 400, 400}, 254, std::nullopt, 0, 0, 0, 0},
+        // Only the clipped part of the panel is drawn, so only that part hides anything.
+        OcclusionCase{"clipped to the left", {600, 300, 400, 400}, 255, SDL_Rect{0, 0, 800, 1000}, 0, 0, 0, 2},
+        OcclusionCase{"too small to bother", {790, 490, 120, 120}, 255, std::nullopt, 0, 0, 0, 0},
+        // Drawn before the screen sprite, the panel still covers the world, which comes first.
+        OcclusionCase{"beneath the screen sprite", {600, 300, 400, 400}, 255, std::nullopt, -1, 0, 1, 0},
+        OcclusionCase{"over a turned world sprite", {600, 300, 400, 400}, 255, std::nullopt, 0, 45, 2, 0},
+        // A turned quad is never cut: it is drawn whole unless wholly hidden.
+        OcclusionCase{"over part of a turned world sprite", {700, 300, 400, 400}, 255, std::nullopt, 0, 45, 0, 1}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// On the software renderer, a frame drawn in one batch, where a panel hides most of the world, has
+// the same pixels as the same sprites drawn each in a batch of its own, where nothing can be left
+// out.
+TEST(SpriteBatchDrawing, WhatAPanelHidesIsLeftOutWithoutChangingAPixel) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 160, 120, 32, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_NE(surface, nullptr);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr);
+    {
+        SpriteLibrary library;
+        library.Register({"dot", {16, 16}, 16.0f, glm::vec2(0.5f),
+                          [](Painter& p) { p.FillCircle(p.Center(), 7.0f, Color(1, 0.5f, 0, 0.8f)); }});
+        library.Register({"panel", {64, 48}, 16.0f, glm::vec2(0.5f), [](Painter& p) {
+                              p.FillRoundedRect({0, 0}, {64, 48}, 12.0f, Color::Hex(0x3949AB));
+                          }});
+        ASSERT_TRUE(library.Build(renderer, 256, 2));
+        OrthographicCamera camera;
+        camera.SetViewportSize({160, 120});
+        SpriteBatch batch(renderer);
+        const auto frame = [&](bool oneBatch) -> std::vector<uint8_t> {
+            SDL_SetRenderDrawColor(renderer, 20, 30, 40, 255);
+            SDL_RenderClear(renderer);
+            const auto flush = [&] {
+                if (!oneBatch) batch.Flush(camera);
+            };
+            for (int i = 0; i < 12; ++i) {
+                batch.Draw({library.Find("dot"), {-4.0f + (i % 4) * 2.5f, -2.0f + (i / 4) * 2.0f}, 0, glm::vec2(1.0f), Color::White(), 0});
+                flush();
+            }
+            batch.DrawScreenRect(library.White(), {0, 0, 160, 120}, Color(0, 0, 0, 0.6f), 0);
+            flush();
+            batch.DrawScreenRect(*library.Find("panel"), {16, 12, 128, 96}, Color::White(), 0);
+            flush();
+            batch.DrawScreenRect(*library.Find("dot"), {70, 50, 20, 20}, Color::White(), 0);
+            batch.Flush(camera);
+            SDL_RenderPresent(renderer);
+            const auto* pixels = static_cast<const uint8_t*>(surface->pixels);
+            return {pixels, pixels + surface->pitch * surface->h};
+        };
+        const std::vector<uint8_t> apart = frame(false);
+        EXPECT_EQ(batch.LastStats().hidden, 0);
+        const std::vector<uint8_t> together = frame(true);
+        EXPECT_GT(batch.LastStats().hidden, 0);
+        EXPECT_TRUE(apart == together);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
 
 // With a real renderer the plain backdrop's colour fills the screen exactly as its quad would,
 // the world beneath is gone and the sprite on top is still drawn.
