@@ -6,6 +6,12 @@
 // whole screen: the cost of touching every pixel once, which no frame can beat. Prefers SDL's GL
 // renderer (the offscreen video driver on llvmpipe), else software.
 //
+// With --window the same match is played in a real window on the desktop's display instead
+// (under a virtual X display, say), and from 60 s on the game's own frame loop runs it for a few
+// seconds as the game would, 60 frames a second at most, presenting each frame: the frames per
+// second it holds and the CPU each frame costs, printed as `ratio window_fps VALUE` and
+// `time window_cpu_frame MICROSECONDS`, besides the game's once-a-second `--stats` lines.
+//
 // Then the idle main menu of a new player, drawn the same way against the same fill in turns:
 // the claim that the menus cost less to draw than a match, measured.
 //
@@ -14,6 +20,7 @@
 // `ratio menu_over_arena VALUE` (the menu's ratio to its fill over the arena's to its own, so a
 // drift of the machine's speed between the two parts cancels).
 #include "engine/app/Application.h"
+#include "engine/app/FrameStats.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteBatch.h"
@@ -33,6 +40,7 @@
 #include <cstdlib>
 #include <functional>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 using namespace Zelmora;
@@ -128,12 +136,37 @@ std::optional<Measured> MeasureMenu(const Game::GameConfig& config) {
     return Measure();
 }
 
-bool Open() {
+constexpr double kWindowSeconds = 6.0;
+
+struct Windowed {
+    double framesPerSecond = 0.0;
+    double cpuPerFrame = 0.0;  // microseconds
+};
+
+Windowed PlayInWindow() {
+    Application::DrawOnlyForScreenshots(false);
+    Application::PrintStats(true);
+    const int64_t frames = Engine::Clock::frameCount;
+    const double cpu = Engine::FrameStats::ProcessCpuSeconds();
+    const Clock::time_point start = Clock::now();
+    Application::Run(kWindowSeconds);
+    const double seconds = Microseconds(start) * 1e-6;
+    const double counted = static_cast<double>(Engine::Clock::frameCount - frames);
+    Application::DrawOnlyForScreenshots(true);
+    return {counted / seconds, (Engine::FrameStats::ProcessCpuSeconds() - cpu) / counted * 1e6};
+}
+
+bool Open(bool window) {
     Engine::ApplicationOptions options;
-    options.headless = true;
-    options.headlessRendering = true;
     options.audio = false;
     options.size = {1280, 720};
+    if (window) {
+        // As the game opens it: the desktop's display and its own choice of renderer.
+        options.fullscreen = false;
+        return Application::Open(options);
+    }
+    options.headless = true;
+    options.headlessRendering = true;
     // GL on llvmpipe through the offscreen driver when nobody chose a driver; software otherwise.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     options.renderDriver = "opengl";
@@ -145,28 +178,49 @@ bool Open() {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const bool window = argc > 1 && std::string_view(argv[1]) == "--window";
+    if (argc > 2 || (argc == 2 && !window)) {
+        fmt::print(stderr, "usage: squirmix-bench-render [--window]\n");
+        return 2;
+    }
     Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
     const auto loaded = Game::CatalogueLoader::Load();
     if (!loaded) {
         fmt::print(stderr, "{}\n", loaded.error);
         return 1;
     }
-    if (!Open()) return 1;
+    if (!Open(window)) return 1;
     if (!Game::MatchRunner::PrepareArt(*loaded.config)) return 1;
     // Only the frames measured are drawn; the sixty seconds before them are simulation.
     Application::DrawOnlyForScreenshots(true);
 
     std::optional<Measured> arena;
+    std::optional<Windowed> windowed;
     Game::MatchRunner::Options options;
     options.mode = Game::GameModeType::BattleRoyale;
     options.seed = 3;
     options.autopilot = true;
     options.maxSeconds = kAt + 1.0f;
     options.afterFrame = [&](long long) {
-        if (!arena && Engine::Clock::time >= kAt) arena = Measure();
+        if (Engine::Clock::time < kAt) return;
+        if (window && !windowed) windowed = PlayInWindow();
+        else if (!window && !arena) arena = Measure();
     };
     const auto result = Game::MatchRunner::Run(*loaded.config, options);
+    if (window) {
+        if (!windowed) {
+            fmt::print(stderr, "the match ended ({}) before {} s; nothing was measured\n", result.ended, kAt);
+            return 1;
+        }
+        fmt::print("renderer {} at {}x{} in a window on {}\n", Application::Device().RendererName(),
+                   Application::Device().DrawableSize().x, Application::Device().DrawableSize().y,
+                   SDL_GetCurrentVideoDriver());
+        fmt::print("ratio window_fps {:.1f}\n", windowed->framesPerSecond);
+        fmt::print("time window_cpu_frame {:.0f}\n", windowed->cpuPerFrame);
+        Application::Close();
+        return 0;
+    }
     if (!arena) {
         fmt::print(stderr, "the match ended ({}) before {} s; nothing was measured\n", result.ended, kAt);
         return 1;
@@ -179,8 +233,8 @@ int main() {
     fmt::print("renderer {} at {}x{}\n", Application::Device().RendererName(), Application::Device().DrawableSize().x,
                Application::Device().DrawableSize().y);
     const auto describe = [](const char* what, const Engine::SpriteBatch::Stats& stats) {
-        fmt::print("{}, last frame: sprites {} drawn {} hidden {} calls {}\n", what, stats.submitted, stats.drawn,
-                   stats.hidden, stats.drawCalls);
+        fmt::print("{}, last frame: sprites {} drawn {} hidden {} cut {} calls {}\n", what, stats.submitted, stats.drawn,
+                   stats.hidden, stats.cut, stats.drawCalls);
     };
     describe(fmt::format("match at {} s", kAt).c_str(), arena->stats);
     describe("idle menu", menu->stats);

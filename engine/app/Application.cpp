@@ -246,7 +246,7 @@ void Application::Frame(float realSeconds) {
     // Draw: the world through the main camera, then the interface; a screenshot before presenting.
     // Without a device nothing would be shown, and drawing changes no state that the frame reads,
     // so headless runs without rendering skip it (a screenshot asks for a device and draws itself).
-    const bool draw = s.device.isOpen() && (!s.headless || !drawOnlyForScreenshots || s.screenshot);
+    const bool draw = s.device.isOpen() && (!drawOnlyForScreenshots || s.screenshot);
     if (draw) Draw();
     if (s.screenshot && s.device.isOpen()) {
         s.device.SaveScreenshot(s.screenshot->string());
@@ -272,11 +272,13 @@ void Application::RunFrames(int count) {
     for (int i = 0; i < count; ++i) Frame(kHeadlessFrameTime);
 }
 
-int Application::Run() {
+int Application::Run(std::optional<double> seconds) {
     uint64_t last = SDL_GetPerformanceCounter();
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    const uint64_t end = seconds ? last + static_cast<uint64_t>(*seconds * frequency) : 0;
     FrameStats stats;
     while (!quitRequested) {
+        if (seconds && SDL_GetPerformanceCounter() >= end) return 0;
         const uint64_t now = SDL_GetPerformanceCounter();
         const float dt = static_cast<float>(static_cast<double>(now - last) / frequency);
         last = now;

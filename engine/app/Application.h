@@ -57,8 +57,9 @@ public:
     static void Frame(float realSeconds);
     // Headless: frames at the fixed frame time.
     static void RunFrames(int count);
-    // Windowed: frames until the window closes or Quit is asked; answers the exit code.
-    static int Run();
+    // Windowed: frames until the window closes or Quit is asked; answers the exit code. Given
+    // seconds, it stops after them as well (without the Quitting event): a benchmark's window.
+    static int Run(std::optional<double> seconds = std::nullopt);
     static void Quit() { quitRequested = true; }
     // Windowed: once a second, Run prints a line of frame rate, frame times and CPU use (FrameStats).
     static void PrintStats(bool value) { printStats = value; }
@@ -87,8 +88,9 @@ public:
 
     // Writes the next frame, as drawn, to a PNG before it is presented.
     static void RequestScreenshot(const std::filesystem::path& file);
-    // Headless with a renderer, draw only the frames a screenshot asks for (scripted runs that
-    // look at the scene, not its pixels, go many times faster). Windowed runs always draw.
+    // Draw only the frames a screenshot asks for: scripted runs that look at the scene, not its
+    // pixels, go many times faster, and a benchmark plays a match up to the moment it measures.
+    // The game itself always draws.
     static void DrawOnlyForScreenshots(bool value) { drawOnlyForScreenshots = value; }
     // Draws the current state now (without advancing anything) and writes it.
     static bool SaveScreenshotNow(const std::filesystem::path& file);
