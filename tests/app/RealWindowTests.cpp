@@ -72,10 +72,10 @@ TEST_F(RealWindow, F11FillsTheScreenAndF11AgainGivesTheWindowItsSizeBack) {
     const VirtualDesktop::Size windowed = desktop.WindowSize();
     ASSERT_NE(windowed, screen) << "the window opened as large as the screen, so fullscreen could not be told apart";
     ASSERT_TRUE(desktop.Key("F11"));
-    EXPECT_TRUE(VirtualDesktop::WaitUntil(10.0, [&] { return desktop.WindowSize() == screen; }))
+    EXPECT_TRUE(VirtualDesktop::WaitUntil(20.0, [&] { return desktop.WindowSize() == screen; }))
         << "after F11 the window is " << desktop.WindowSize() << " on a screen of " << screen;
     ASSERT_TRUE(desktop.Key("F11"));
-    EXPECT_TRUE(VirtualDesktop::WaitUntil(10.0, [&] { return desktop.WindowSize() == windowed; }))
+    EXPECT_TRUE(VirtualDesktop::WaitUntil(20.0, [&] { return desktop.WindowSize() == windowed; }))
         << "after F11 again the window is " << desktop.WindowSize() << ", not " << windowed;
 }
 
@@ -91,13 +91,15 @@ TEST_F(RealWindow, AnotherWindowTakingTheFocusPausesTheMatchAndSavesTheProfile) 
     // shows the focus ring, then presses the consent window's Accept, the menu's Play and the
     // mode window's quick match, each where the focus starts.
     std::optional<WindowPicture> running;
-    ASSERT_TRUE(VirtualDesktop::WaitUntil(90.0, [&] {
+    const bool inMatch = VirtualDesktop::WaitUntil(90.0, [&] {
         desktop.Key("Return");
         VirtualDesktop::Pause(0.4);
         running = desktop.Capture();
         return running && running->Share(lawn) > 0.5;
-    })) << "no match after pressing Return for a while\n"
-        << desktop.GameLog();
+    });
+    if (!inMatch && running) running->SavePng(ScreenshotDir() / "real-window-no-match.png");
+    ASSERT_TRUE(inMatch) << "no match after pressing Return for a while (last picture: real-window-no-match.png)\n"
+                         << desktop.GameLog();
     const std::string profileInMatch = ProfileStore();
     VirtualDesktop::Pause(0.5);
     const auto later = desktop.Capture();

@@ -80,20 +80,39 @@ public:
         game = Spawn({std::string(SQUIRMIX_BIN_DIR) + "/squirmix", "--windowed", "--data", (folder / "player").string()},
                      folder / "game.log", -1,
                      {"ASAN_OPTIONS=" + std::string(sanitizers && *sanitizers ? std::string(sanitizers) + ":" : "") + "detect_leaks=0"});
+        // Only a line of digits is the id: X errors the search meets come through on the same pipe.
         const ToolRun found = X("timeout 30 xdotool search --sync --name '^Squirmix$'");
-        std::istringstream(found.out) >> window;
-        if (window.empty() || window.find_first_not_of("0123456789") != std::string::npos) {
-            window.clear();
+        window.clear();
+        std::istringstream lines(found.out);
+        for (std::string line; window.empty() && std::getline(lines, line);)
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) window = line;
+        if (window.empty()) {
+            trouble = "no game window found; the search printed: " + found.out;
             return false;
         }
         Size last = WindowSize();
-        return WaitUntil(10.0, [&] {
+        const bool settled = WaitUntil(10.0, [&] {
             Pause(0.3);
             const Size now = WindowSize();
-            const bool settled = now == last && now.width > 0;
+            const bool same = now == last && now.width > 0;
             last = now;
-            return settled;
+            return same;
         });
+        // Keys go to the focused window: until the window manager has given the new window the
+        // focus, a key pressed "on the game" reaches nothing and is lost (seen on a loaded machine).
+        if (!settled) {
+            trouble = "the game window's size did not settle";
+            return false;
+        }
+        if (!WaitUntil(20.0, [&] {
+                std::string active;
+                std::istringstream(X("xdotool getactivewindow").out) >> active;
+                return active == window;
+            })) {
+            trouble = "the window manager did not give the game window the focus";
+            return false;
+        }
+        return true;
     }
 
     // Asks the game to end as the desktop does when the player logs out (SIGTERM): its exit
@@ -136,7 +155,7 @@ public:
     }
 
     // What the game printed, for a failure's message.
-    std::string GameLog() const { return Read(folder / "game.log"); }
+    std::string GameLog() const { return trouble + "\n" + Read(folder / "game.log"); }
 
     void Close() {
         Stop(other);
@@ -212,6 +231,7 @@ private:
     std::filesystem::path folder;
     std::string display;
     std::string window;
+    std::string trouble;  // why the game did not start, for a failure's message
     pid_t server = -1;
     pid_t manager = -1;
     pid_t game = -1;
