@@ -13,6 +13,7 @@ public:
 protected:
     TriggerVolume Describe() const override;
     glm::vec3 ShapeSize() const override { return glm::vec3(radius, 0.0f, 0.0f); }
+    bool ShapeStillIs(const glm::vec3& size) const override { return radius == size.x; }
 };
 
 }  // namespace Zelmora::Engine

@@ -58,8 +58,7 @@ void Collider::Leave() {
 // volumes (food, the arena) stand still most of the time.
 void Collider::Sync() {
     const uint64_t stamp = transform().changeStamp();
-    const glm::vec3 size = ShapeSize();
-    const bool sameGeometry = stamp == syncedStamp && center == syncedOffset && size == syncedSize;
+    const bool sameGeometry = stamp == syncedStamp && center == syncedOffset && ShapeStillIs(syncedSize);
     // Nothing at all changed: the common case, worth leaving before any volume is built.
     if (sameGeometry && gameObject().layer == synced.layer && listens == synced.listens &&
         listenMask == synced.listenMask && group == synced.group)
@@ -72,7 +71,7 @@ void Collider::Sync() {
         now = Describe();
         syncedStamp = stamp;
         syncedOffset = center;
-        syncedSize = size;
+        syncedSize = ShapeSize();
     }
     TriggerWorld& world = Physics::World();
     if (now.center != synced.center) world.SetCenter(id, now.center);

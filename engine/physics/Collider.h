@@ -53,6 +53,9 @@ protected:
     // The shape's own size fields (a circle's radius, a box's size), for telling whether the
     // geometry Describe gave last time still holds.
     virtual glm::vec3 ShapeSize() const = 0;
+    // Whether the size fields still hold what ShapeSize gave then: asked of every still volume at
+    // every step, so a shape may answer from its fields without building a size to compare.
+    virtual bool ShapeStillIs(const glm::vec3& size) const { return ShapeSize() == size; }
     // The common part of Describe: layer, listening, group and the way back to this collider.
     TriggerVolume& Complete(TriggerVolume& v) const;
 
