@@ -106,7 +106,8 @@ bool Autopilot::Blocked(const PlayerController& player, glm::vec2 head, glm::vec
     return false;
 }
 
-std::optional<Autopilot::Cut> Autopilot::FindCut(const PlayerController& player, glm::vec2 head, glm::vec2 heading) {
+std::optional<Autopilot::Cut> Autopilot::FindCut(const PlayerController& player, glm::vec2 head, glm::vec2 heading,
+                                                 const std::vector<OtherHead>& heads) {
     if (player.totalBodyParts < kMinCutParts) return std::nullopt;
     // Cuts are run boosted: the crossing is over sooner and the body lies across sooner.
     const float speed = player.currentMoveSpeed * GameScene::moveSpeedBoostMax;
@@ -115,7 +116,6 @@ std::optional<Autopilot::Cut> Autopilot::FindCut(const PlayerController& player,
     if (speed <= 0.0f || turnRate <= 0.0f) return std::nullopt;
     const float ownRadius = HeadRadius(player);
     std::optional<Cut> best;
-    const std::vector<OtherHead> heads = HeadsAround(head, kHuntRadius);
     for (size_t i = 0; i < heads.size(); ++i) {
         const OtherHead other = heads[i];
         const float otherSpeed = glm::length(other.velocity);
@@ -236,7 +236,7 @@ PlayerController::Steering Autopilot::Steer(PlayerController& player) {
     // A crossing in front of a computer worm: aim beyond the point so the head goes straight
     // through it, boosted, and keep going that way a little after it so the body lies across.
     if (frame > followThroughUntil) {
-        if (const auto cut = FindCut(player, head, heading)) return Take(*cut, head3, frame);
+        if (const auto cut = FindCut(player, head, heading, heads)) return Take(*cut, head3, frame);
     } else {
         steering.target = glm::vec3(head + followThrough.direction * 4.0f, head3.z);
         return steering;

@@ -75,8 +75,10 @@ private:
     // or another worm within the distance.
     static bool Blocked(const PlayerController& player, glm::vec2 head, glm::vec2 heading, glm::vec2 direction,
                         float distance);
-    // The best crossing in front of a computer worm nearby, if one is safe to take.
-    static std::optional<Cut> FindCut(const PlayerController& player, glm::vec2 head, glm::vec2 heading);
+    // The best crossing in front of one of these computer worms' heads near ours, if one is safe
+    // to take.
+    static std::optional<Cut> FindCut(const PlayerController& player, glm::vec2 head, glm::vec2 heading,
+                                      const std::vector<OtherHead>& heads);
     // Whether going on at this velocity would soon bring one of the heads nearer than the
     // clearance, or run into the body one of them is about to lay across the way.
     static bool MeetsHead(const PlayerController& player, glm::vec2 head, glm::vec2 velocity,
