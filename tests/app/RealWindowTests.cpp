@@ -113,8 +113,16 @@ TEST_F(RealWindow, AnotherWindowTakingTheFocusPausesTheMatchAndSavesTheProfile) 
         paused = desktop.Capture();
         return paused && middle(*paused) > 0.3;
     })) << "no pause window over the match";
-    VirtualDesktop::Pause(1.0);  // the window's opening settles
-    const auto first = desktop.Capture();
+    // The window's opening animates for a moment, longer on a loaded machine; once two pictures
+    // half a second apart agree it has settled. A match that ran on would never settle, since its
+    // worms move, and a paused one must then stay still.
+    std::optional<WindowPicture> first;
+    EXPECT_TRUE(VirtualDesktop::WaitUntil(15.0, [&] {
+        const auto before = desktop.Capture();
+        VirtualDesktop::Pause(0.5);
+        first = desktop.Capture();
+        return before && first && *before == *first;
+    })) << "the picture never stood still while paused: game time went on";
     VirtualDesktop::Pause(1.5);
     const auto second = desktop.Capture();
     ASSERT_TRUE(first && second);
