@@ -99,7 +99,17 @@ glm::vec2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(glm::vec2 v) {
-    (void)Resolve();  // takes in any move made through the Transform first
+    // Takes in any move made through the Transform first. Under a parent, its frame is worked out
+    // once for both steps: placing this rect changes nothing above it, and name tags are placed
+    // every frame.
+    if (RectTransform* parent = parentRect()) {
+        const Frame parentFrame = parent->Resolve();
+        Sync(&parentFrame);
+        anchored = v;
+        Sync(&parentFrame);
+        return;
+    }
+    (void)Resolve();
     anchored = v;
     (void)Resolve();
 }
