@@ -16,6 +16,9 @@ struct State {
     TriggerWorld::Settings settings;
     std::unique_ptr<TriggerWorld> world = std::make_unique<TriggerWorld>(settings);
     std::vector<Collider*> colliders;
+    // Kept from call to call, so a step and a query reuse their lists instead of making new ones.
+    std::vector<TriggerEvent> telling;
+    std::vector<VolumeId> found;
 };
 
 // Never freed: colliders of scenes torn down during program exit still leave the world, whatever
@@ -75,7 +78,8 @@ void Physics::Simulate() {
         if (Collider* c = s.colliders[i]; c->active && !c->placedByOwner) c->Sync();
     s.world->Step();
     // A copy, because handlers may move, add and remove colliders, or even reset the world.
-    const std::vector<TriggerEvent> events = s.world->Events();
+    std::vector<TriggerEvent>& events = s.telling;
+    events.assign(s.world->Events().begin(), s.world->Events().end());
     for (const TriggerEvent& e : events) {
         Collider* listener = ColliderOf(e.listener, e.listenerUser);
         Collider* other = ColliderOf(e.other, e.otherUser);
@@ -92,15 +96,20 @@ void Physics::Simulate() {
 std::vector<Collider*> Physics::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) {
     std::vector<Collider*> found;
     const TriggerWorld& world = World();
-    for (VolumeId id : world.OverlapCircle(center, radius, layerMask))
-        found.push_back(reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))));
+    std::vector<VolumeId>& ids = S().found;
+    world.OverlapCircle(center, radius, layerMask, ids);
+    found.reserve(ids.size());
+    for (VolumeId id : ids) found.push_back(reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))));
     return found;
 }
 
 std::vector<OverlapHit> Physics::OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask) {
     std::vector<OverlapHit> found;
     const TriggerWorld& world = World();
-    for (VolumeId id : world.OverlapCircle(center, radius, layerMask))
+    std::vector<VolumeId>& ids = S().found;
+    world.OverlapCircle(center, radius, layerMask, ids);
+    found.reserve(ids.size());
+    for (VolumeId id : ids)
         found.push_back({reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))), world.CenterOf(id)});
     return found;
 }
