@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
+#include "engine/core/SaveMarks.h"
 #include "engine/task/TaskScheduler.h"
 #include "framework/Scripts/GameServicesManager.h"
 #include "framework/Scripts/NetworkManager.h"
@@ -335,10 +336,13 @@ void DataManager::SaveGameData(bool synchronize) {
         Log::Warning("The profile store is missing; the profile is not saved");
         return;
     }
+    // The games played tell a match's save from the others, for the kill campaigns' marks.
+    Engine::SaveMarks::Begin(profileTotalGames);
     if (!store->SetString(GameData::kSaveKey, GenerateSaveData().ToJson())) {
         ReportSavingUnavailable();
         return;
     }
+    Engine::SaveMarks::End(profileTotalGames);
     if (!synchronize) return;
     std::erase_if(pendingSaves, [](const Engine::Task<>& t) { return t.IsCompleted(); });
     pendingSaves.push_back(SynchronizeWhenOnline());

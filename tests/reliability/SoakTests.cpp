@@ -63,6 +63,7 @@ TEST(Soak, MatchesOverEveryModeKeepTheirInvariants) {
     Zelmora::Engine::Testing::TempFolder temp;
     const auto errorsFile = temp / "errors.txt";
     int played = 0;
+    double gameSeconds = 0;
     for (int i = 0; i < matches; ++i) {
         const std::string mode = modes[i % 5];
         const int seed = 1000 + i;
@@ -81,8 +82,9 @@ TEST(Soak, MatchesOverEveryModeKeepTheirInvariants) {
         ASSERT_TRUE(match.is_object()) << run.out;
         for (const auto& line : BrokenInvariants(match, errors)) ADD_FAILURE() << line << "\n" << run.out;
         ++played;
+        gameSeconds += match.value("gameSeconds", 0.0);
     }
-    std::cout << "soak: " << played << " matches played\n";
+    std::cout << "soak: " << played << " matches played, " << static_cast<long>(gameSeconds) << " game seconds\n";
 }
 
 }  // namespace

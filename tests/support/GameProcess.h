@@ -1,6 +1,7 @@
 // The real game (the drive tool's headless run of a flow) in a process of its own that a test
 // can read line by line, stop, or kill, as a player's machine might: for tests of two games at
-// once and of a game killed in the middle of its work. Its errors go to /dev/null.
+// once and of a game killed in the middle of its work. Its errors go to /dev/null; `environment`
+// adds settings ("NAME=value") to its environment.
 #pragma once
 
 #include <fcntl.h>
@@ -11,12 +12,14 @@
 #include <cstdio>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace Zelmora::Testing {
 
 class GameProcess {
 public:
-    GameProcess(const std::filesystem::path& player, const std::filesystem::path& flow) {
+    GameProcess(const std::filesystem::path& player, const std::filesystem::path& flow,
+                std::vector<std::string> environment = {}) {
         const std::string drive = std::string(SQUIRMIX_BIN_DIR) + "/squirmix-drive";
         int fds[2];
         if (::pipe(fds) != 0) return;
@@ -28,6 +31,7 @@ public:
             ::dup2(null, STDERR_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
+            for (auto& setting : environment) ::putenv(setting.data());
             ::execl(drive.c_str(), drive.c_str(), "--data", player.c_str(), flow.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
@@ -63,6 +67,17 @@ public:
         if (pid <= 0 || ::waitpid(pid, &status, 0) != pid) return -1;
         pid = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // Waits until it stops itself (SIGSTOP); false when it ended first.
+    bool WaitForStop() {
+        int status = 0;
+        if (pid <= 0 || ::waitpid(pid, &status, WUNTRACED) != pid) return false;
+        if (WIFSTOPPED(status)) return true;
+        pid = -1;
+        return false;
+    }
+    void Continue() {
+        if (pid > 0) ::kill(pid, SIGCONT);
     }
     // SIGKILL, as a crash or a pulled plug would end it.
     void Kill() {
