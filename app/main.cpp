@@ -15,6 +15,7 @@
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Scripts/AlreadyRunningNotice.h"
 #include "framework/Scripts/PlayerOptions.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
 #include "game/Scripts/Scenes/GameScenes.h"
@@ -77,8 +78,7 @@ int main(int argc, char** argv) {
         Engine::Paths::SetCacheDir(Engine::Paths::PlayerDir() / "cache");
     }
     if (Engine::InstanceLock::Take(Engine::Paths::PlayerDir()) == Engine::InstanceLock::Outcome::HeldElsewhere) {
-        Engine::Device::ShowAlert(Engine::InstanceLock::kAlreadyRunningTitle,
-                                  Engine::InstanceLock::AlreadyRunningText(Engine::Paths::PlayerDir()));
+        Game::AlreadyRunningNotice::Show(Engine::Paths::PlayerDir());
         Engine::Application::Close();
         return 3;
     }

@@ -29,6 +29,14 @@ std::string& ClipboardText() {
 
 std::string Device::ApplicationVersion() { return SQUIRMIX_VERSION; }
 
+std::vector<std::string> Device::PreferredLanguages() {
+    std::vector<std::string> languages;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    for (const SDL_Locale* l = locales; l && l->language; ++l) languages.emplace_back(l->language);
+    SDL_free(locales);
+    return languages;
+}
+
 std::string Device::Model() {
     utsname name{};
     if (uname(&name) != 0) return "desktop";

@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace Zelmora::Engine {
 
@@ -24,6 +25,10 @@ public:
     static std::string UniqueIdentifier();
     // A new random identifier in the usual 8-4-4-4-12 hexadecimal form.
     static std::string NewIdentifier();
+
+    // The languages the system's user reads, most preferred first, as language codes ("de",
+    // "pt"; the country left out); empty when the system names none.
+    static std::vector<std::string> PreferredLanguages();
 
     // Hands the address to the system (browser, mail composer); answers whether it was taken.
     static bool OpenURL(std::string_view url);

@@ -42,9 +42,4 @@ void InstanceLock::Release() {
     lockFd = -1;
 }
 
-std::string InstanceLock::AlreadyRunningText(const std::filesystem::path& folder) {
-    return "Squirmix is already running with the player's folder " + folder.string() +
-           ". Close it first, or start with --data DIR to play another profile.";
-}
-
 }  // namespace Zelmora::Engine

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
 
 namespace Zelmora::Engine {
 
@@ -19,10 +18,6 @@ public:
     // and the stores then say so.
     static Outcome Take(const std::filesystem::path& folder);
     static void Release();
-
-    // What a second start tells the player.
-    static std::string AlreadyRunningText(const std::filesystem::path& folder);
-    static constexpr const char* kAlreadyRunningTitle = "Squirmix is already running";
 };
 
 }  // namespace Zelmora::Engine

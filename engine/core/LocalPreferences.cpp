@@ -8,6 +8,8 @@
 #include <string>
 #include <unordered_map>
 
+#include <unistd.h>
+
 namespace Zelmora::Engine {
 
 namespace {
@@ -75,9 +77,42 @@ void LocalPreferences::Close() {
     openFailed = false;
 }
 
+std::filesystem::path LocalPreferences::DefaultFile() { return Paths::PlayerDir() / "preferences.db"; }
+
 sqlite3* LocalPreferences::Db() {
-    if (!db && !openFailed) Open(Paths::PlayerDir() / "preferences.db");
+    if (!db && !openFailed) Open(DefaultFile());
     return db;
+}
+
+std::optional<int> LocalPreferences::PeekInt(std::string_view key) {
+    namespace fs = std::filesystem;
+    const fs::path file = DefaultFile();
+    std::error_code ec;
+    if (!fs::is_regular_file(file, ec)) return std::nullopt;
+    // Opened in place, even read-only, the store would take its locks and shared-memory file
+    // beside the running game's; a copy read elsewhere leaves them alone. The journal comes
+    // along, since the running game's recent settings are still there.
+    const fs::path copy = fs::temp_directory_path(ec) / ("squirmix-preferences-" + std::to_string(::getpid()));
+    fs::remove_all(copy, ec);
+    std::optional<int> value;
+    fs::path journal = file;
+    journal += "-wal";
+    std::error_code probe;
+    const bool copied = fs::create_directories(copy, ec) && fs::copy_file(file, copy / "preferences.db", ec) &&
+                        (!fs::exists(journal, probe) || fs::copy_file(journal, copy / "preferences.db-wal", ec));
+    if (copied) {
+        sqlite3* peek = nullptr;
+        if (sqlite3_open((copy / "preferences.db").string().c_str(), &peek) == SQLITE_OK) {
+            Statement s(peek, "SELECT number FROM prefs WHERE key = ?1 AND is_text = 0");
+            s.Bind(1, key);
+            if (s.stmt && sqlite3_step(s.stmt) == SQLITE_ROW) value = sqlite3_column_int(s.stmt, 0);
+        }
+        sqlite3_close(peek);
+    } else {
+        Log::Warning("The preferences {} could not be read: {}", file.string(), ec.message());
+    }
+    fs::remove_all(copy, ec);
+    return value;
 }
 
 bool LocalPreferences::Write(std::string_view key, std::string_view text, int64_t number, bool isText) {

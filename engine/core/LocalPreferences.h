@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,12 +24,18 @@ public:
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
 
+    // A number from the player's preferences while another game holds them: a private copy of
+    // the store (with its journal) is read, so nothing in the player's folder is opened, locked
+    // or changed. Nothing when there is no store or no such number.
+    static std::optional<int> PeekInt(std::string_view key);
+
     // Opens the store at this file (the default is "preferences.db" in the player's folder).
     // Closing lets a test or tool reopen after changing the player's folder.
     static bool Open(const std::filesystem::path& file);
     static void Close();
 
 private:
+    static std::filesystem::path DefaultFile();
     static sqlite3* Db();
     static bool Write(std::string_view key, std::string_view text, int64_t number, bool isText);
 };

@@ -1,5 +1,6 @@
 #include "framework/Scripts/LocalizationManager.h"
 
+#include "engine/app/Device.h"
 #include "engine/core/Handle.h"
 #include "engine/core/LocalPreferences.h"
 #include "engine/core/Log.h"
@@ -260,6 +261,18 @@ bool LocalizationManager::TablesLoaded() { return State().loaded; }
 const std::vector<std::string>& LocalizationManager::AvailableLocales() { return Loaded().codes; }
 
 int LocalizationManager::SelectedLocale() { return Loaded().selected; }
+
+int LocalizationManager::PeekLanguage() {
+    const Tables& t = Loaded();
+    const int count = static_cast<int>(t.codes.size());
+    if (const auto chosen = Engine::LocalPreferences::PeekInt(kLanguagePreference); chosen && *chosen >= 0 && *chosen < count)
+        return *chosen;
+    for (const auto& language : Engine::Device::PreferredLanguages()) {
+        const auto found = std::find(t.codes.begin(), t.codes.end(), language);
+        if (found != t.codes.end()) return static_cast<int>(found - t.codes.begin());
+    }
+    return t.fallback;
+}
 
 const std::string& LocalizationManager::SelectedLocaleCode() {
     Tables& t = Loaded();

@@ -81,6 +81,10 @@ public:
     // Locale codes in language order ("en", "de", ...).
     static const std::vector<std::string>& AvailableLocales();
     static int SelectedLocale();
+    // The language for a start that must leave the player's folder alone (a second game on it):
+    // the one the player chose, read without opening the preferences, else the first of the
+    // system's languages that the game has, else the fallback.
+    static int PeekLanguage();
     static const std::string& SelectedLocaleCode();
     // Makes the locale at index the selected one and refreshes the bound labels.
     static bool SelectLocale(int index);

@@ -1,8 +1,13 @@
 // The game in a real window on a virtual desktop (an X display with a window manager), handled
 // the way a desktop handles it: asked to end, the stores it wrote close cleanly, so no journal
 // files stay beside them for the next start to replay; F11 makes the window fill the screen and
-// gives it its size back; and a match pauses and the profile is saved when another window takes
-// the focus.
+// gives it its size back; a match pauses and the profile is saved when another window takes the
+// focus; and started a second time on a player's folder that is in use, it says so in a message
+// box in the player's language and stops without touching the folder.
+#include "engine/core/InstanceLock.h"
+#include "engine/core/LocalPreferences.h"
+#include "framework/Scripts/LocalizationManager.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/VirtualDesktop.h"
 
@@ -11,6 +16,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -130,6 +136,48 @@ TEST_F(RealWindow, AnotherWindowTakingTheFocusPausesTheMatchAndSavesTheProfile) 
     EXPECT_TRUE(*first == *second) << "the picture changed while paused: game time went on";
     EXPECT_TRUE(first->SavePng(ScreenshotDir() / "real-window-paused.png"));
     EXPECT_TRUE(ProfileStore() != profileInMatch) << "the profile was not saved when the focus went";
+}
+
+// The player's folder held as a running game holds it: locked, its preferences open with the
+// language chosen this run still only in their journal. The second start's box is found by its
+// title among the windows and answered with Return, as a player would.
+TEST_F(RealWindow, ASecondStartSaysSoInThePlayersLanguage) {
+    struct Case {
+        std::optional<int> chosen;  // the "LanguageSelected" preference: 1 German
+        const char* system;         // LANG
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {1, "es_ES.UTF-8", "Squirmix läuft bereits", "Squirmix läuft bereits mit dem Spielerordner "},
+        {std::nullopt, "sk_SK.UTF-8", "Squirmix už beží", "Squirmix už beží s priečinkom hráča "},
+        {std::nullopt, "ja_JP.UTF-8", "Squirmix is already running", "Squirmix is already running with the player's folder "},
+    };
+    const fs::path player = folder / "player";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title);
+        fs::remove_all(player);
+        fs::create_directories(player);
+        ASSERT_EQ(Engine::InstanceLock::Take(player), Engine::InstanceLock::Outcome::Held);
+        ASSERT_TRUE(Engine::LocalPreferences::Open(player / "preferences.db"));
+        if (c.chosen) Engine::LocalPreferences::SetInt(Game::LocalizationManager::kLanguagePreference, *c.chosen);
+        const auto before = FolderSnapshot(player);
+
+        desktop.LaunchGame({std::string("LANG=") + c.system, "LANGUAGE=", "LC_ALL=", "LC_MESSAGES="});
+        std::string box;
+        EXPECT_TRUE(VirtualDesktop::WaitUntil(30.0, [&] {
+            box = desktop.WindowTitled(c.title);
+            return !box.empty();
+        })) << "no window titled " << c.title << " among: " << desktop.WindowTitles() << "\n" << desktop.GameLog();
+        if (!box.empty()) desktop.Key("Return");
+        EXPECT_EQ(desktop.GameEnded(15.0), std::optional<int>(3))
+            << "the box, answered, ends the game with 3; still open: " << desktop.WindowTitles() << desktop.GameLog();
+        desktop.QuitGame();
+        EXPECT_NE(desktop.GameLog().find(std::string(c.text) + player.string()), std::string::npos) << desktop.GameLog();
+        EXPECT_EQ(FolderSnapshot(player), before);
+        Engine::LocalPreferences::Close();
+        Engine::InstanceLock::Release();
+    }
 }
 
 }  // namespace

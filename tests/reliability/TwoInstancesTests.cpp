@@ -2,37 +2,25 @@
 // and stops without reading or writing the folder, while the first plays on untouched; once the
 // first has ended (even killed), the next start is an ordinary returning start.
 #include "tests/engine/platform/TempFolder.h"
+#include "tests/support/FolderSnapshot.h"
 #include "tests/support/GameProcess.h"
 #include "tests/support/ToolRun.h"
 
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
-#include <map>
 #include <string>
 
 namespace {
 
 namespace fs = std::filesystem;
 using Zelmora::Engine::Testing::TempFolder;
+using Zelmora::Testing::FolderSnapshot;
 using Zelmora::Testing::RunTool;
-
-// Every file below the folder with its size and change time, to see whether anything touched it.
-std::map<std::string, std::string> Snapshot(const fs::path& folder) {
-    std::map<std::string, std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        struct stat s {};
-        ::stat(entry.path().c_str(), &s);
-        files[entry.path().string()] = std::to_string(s.st_size) + "@" + std::to_string(s.st_mtim.tv_sec) + "." +
-                                       std::to_string(s.st_mtim.tv_nsec) + "/" + std::to_string(s.st_ctim.tv_nsec);
-    }
-    return files;
-}
 
 TEST(TwoInstances, TheSecondStartSaysSoAndLeavesTheFolderAlone) {
     TempFolder temp;
@@ -50,12 +38,14 @@ TEST(TwoInstances, TheSecondStartSaysSoAndLeavesTheFolderAlone) {
     ASSERT_TRUE(game.WaitFor("ok    step 2")) << "the first game reached its menu";
     // Held still, so whatever changes in the folder now is the second start's doing.
     ::kill(game.Pid(), SIGSTOP);
-    const auto before = Snapshot(player);
-    const auto run = RunTool("drive", "--data " + player.string() + " " + second.string());
+    const auto before = FolderSnapshot(player);
+    // In English, as the system's language names none of the game's and the player chose none.
+    const auto run = Zelmora::Testing::RunCommand("env -u LANGUAGE LANG=C " + std::string(SQUIRMIX_BIN_DIR) + "/squirmix-drive --data " +
+                                                  player.string() + " " + second.string());
     EXPECT_EQ(run.status, 2) << run.out;
     EXPECT_NE(run.out.find("already running"), std::string::npos) << run.out;
     EXPECT_EQ(run.out.find("step 1"), std::string::npos) << "it stopped before the game started:\n" << run.out;
-    EXPECT_EQ(Snapshot(player), before);
+    EXPECT_EQ(FolderSnapshot(player), before);
 
     // The first one ends the hard way; the lock goes with it and the next start is a returning one.
     game.Kill();

@@ -25,6 +25,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 namespace Zelmora::Testing {
@@ -70,16 +71,22 @@ public:
         return {};
     }
 
-    // The game, windowed, with the player's folder folder/player; true once its window is there
-    // and its size has settled.
-    bool StartGame() {
+    // The game, windowed, with the player's folder folder/player and these settings ("NAME=value")
+    // added to its environment, without waiting for anything.
+    void LaunchGame(std::vector<std::string> environment = {}) {
         // Leak checking is off for the game on a display: under the sanitizers the X and D-Bus
         // libraries behind a real window keep allocations to the end of the process that are
         // theirs, not ours (the headless runs keep checking the game's own).
         const char* sanitizers = std::getenv("ASAN_OPTIONS");
+        environment.push_back("ASAN_OPTIONS=" + std::string(sanitizers && *sanitizers ? std::string(sanitizers) + ":" : "") +
+                              "detect_leaks=0");
         game = Spawn({std::string(SQUIRMIX_BIN_DIR) + "/squirmix", "--windowed", "--data", (folder / "player").string()},
-                     folder / "game.log", -1,
-                     {"ASAN_OPTIONS=" + std::string(sanitizers && *sanitizers ? std::string(sanitizers) + ":" : "") + "detect_leaks=0"});
+                     folder / "game.log", -1, environment);
+    }
+
+    // The game launched; true once its window is there, its size has settled and it has the focus.
+    bool StartGame() {
+        LaunchGame();
         // Only a line of digits is the id: X errors the search meets come through on the same pipe.
         const ToolRun found = X("timeout 30 xdotool search --sync --name '^Squirmix$'");
         window.clear();
@@ -118,6 +125,14 @@ public:
     // Asks the game to end as the desktop does when the player logs out (SIGTERM): its exit
     // status, or -1 when it had not ended after a while and was killed.
     int QuitGame() { return Stop(game); }
+    // Waits for the game to end by itself: its exit status, or nothing when it is still running
+    // after that many seconds (QuitGame or Close then ends it).
+    std::optional<int> GameEnded(double seconds) {
+        int status = 0;
+        if (game <= 0 || !WaitUntil(seconds, [&] { return ::waitpid(game, &status, WNOHANG) == game; })) return std::nullopt;
+        game = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
 
     Size ScreenSize() const { return Numbers(X("xdotool getdisplaygeometry").out); }
     Size WindowSize() const {
@@ -128,6 +143,19 @@ public:
             return at == std::string::npos ? 0 : std::atoi(out.c_str() + at + name.size() + 1);
         };
         return {value("WIDTH"), value("HEIGHT")};
+    }
+
+    // The titles of the game's windows (every window whose title holds "Squirmix"), one a line.
+    std::string WindowTitles() const {
+        std::string titles;
+        for (const auto& [id, title] : GameWindows()) titles += title + "\n";
+        return titles;
+    }
+    // The id of the game's window with exactly this title; empty when there is none.
+    std::string WindowTitled(const std::string& title) const {
+        for (const auto& [id, name] : GameWindows())
+            if (name == title) return id;
+        return {};
     }
 
     // A key pressed and released on the focused window, as the keyboard would (the X test
@@ -214,6 +242,18 @@ private:
         }
         pid = -1;
         return ended && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    std::vector<std::pair<std::string, std::string>> GameWindows() const {
+        std::vector<std::pair<std::string, std::string>> windows;
+        std::istringstream lines(X("xdotool search --name Squirmix").out);
+        for (std::string id; std::getline(lines, id);) {
+            if (id.empty() || id.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::string title = X("xdotool getwindowname " + id).out;
+            while (!title.empty() && title.back() == '\n') title.pop_back();
+            windows.emplace_back(id, title);
+        }
+        return windows;
     }
 
     ToolRun X(const std::string& command) const { return RunCommand("DISPLAY=" + display + " " + command); }

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Paths.h"
 #include "engine/scene/SceneManager.h"
+#include "framework/Scripts/AlreadyRunningNotice.h"
 #include "framework/Scripts/Modals/NetworkErrorModal.h"
 #include "framework/Scripts/NetworkManager.h"
 #include "framework/Scripts/Vocabulary/Enums.h"
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         }
         // As the game: one run per player's folder; a second one stops before it touches the folder.
         if (Engine::InstanceLock::Take(Engine::Paths::PlayerDir()) == Engine::InstanceLock::Outcome::HeldElsewhere) {
-            std::cerr << Engine::InstanceLock::AlreadyRunningText(Engine::Paths::PlayerDir()) << "\n";
+            Game::AlreadyRunningNotice::Show(Engine::Paths::PlayerDir());
             return 2;
         }
         // Steps read the scene, not its pixels; a screenshot step draws its own frame.
