@@ -71,6 +71,7 @@ Engine::GameObject* Spinner(Engine::Transform& parent) {
 void RankScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
+    canvas->minimumSize = kMinimumCanvas;
     ScreenLook::Backdrop(canvas->transform());
     RectTransform* screen = RectTransform::Create("Screen", &canvas->transform());
     screen->Stretch();
