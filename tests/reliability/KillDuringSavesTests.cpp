@@ -5,7 +5,7 @@
 // must find the old profile and one after it the new one. The kills are aimed by the save's own
 // marks (SaveMarks), not by time, so they land around the save however slow the build; each run
 // says on which side of the save its kill fell. At the end an ordinary start plays on from there.
-// The suite kills a few times; scripts/soak many (SQUIRMIX_KILL_RUNS).
+// The suite kills a few times; scripts/soak many (SQUIRMIX_KILL_RUNS, SQUIRMIX_KILL_SEED).
 #include "engine/core/Log.h"
 #include "engine/core/SaveMarks.h"
 #include "engine/platform/DesktopCloudKeyValueStore.h"
@@ -127,7 +127,9 @@ TEST(KillDuringSaves, EveryStartFindsTheProfileBeforeOrAfterTheMatch) {
     ASSERT_GT(reference.end, 0) << "the match's save left no marks";
     const long long saveMicros = std::max(1LL, reference.end - reference.begin);
 
-    std::mt19937 random(20261226);
+    // Campaigns run side by side give each its own moments (SQUIRMIX_KILL_SEED).
+    const char* seed = std::getenv("SQUIRMIX_KILL_SEED");
+    std::mt19937 random(seed && *seed ? static_cast<unsigned>(std::atol(seed)) : 20261226u);
     std::array<int, 3> landed{};
     for (int k = 0; k < kills; ++k) {
         const Aim aim = kAims[static_cast<size_t>(k) % kAims.size()];
