@@ -34,6 +34,11 @@ struct Sprite {
     // leaves undrawn what such a part hides.
     glm::vec2 solidMin{0.0f};
     glm::vec2 solidMax{0.0f};
+    // The centred part of the picture, 0..1 like the solid part, where every read is fully
+    // transparent, whatever the filtering blends in: the hole of a ring. Empty when there is none.
+    // The sprite batch does not shade it, since blending nothing leaves every pixel as it was.
+    glm::vec2 clearMin{0.0f};
+    glm::vec2 clearMax{0.0f};
 
     glm::vec2 WorldSize() const { return glm::vec2(pixelSize) / pixelsPerUnit; }
 

@@ -95,29 +95,26 @@ bool SpriteBatch::Covers(const ScreenItem& item, glm::vec2 viewport) {
     return a.x <= 0.0f && a.y <= 0.0f && b.x >= viewport.x && b.y >= viewport.y;
 }
 
-// Where this quad is sure to show nothing but its own colour: the part of its picture that is
-// opaque however the texture is filtered, on an upright, untransformed quad with no transparency
-// in its tint, within its clip. Anything drawn before it there cannot be seen.
-std::optional<SpriteBatch::Area> SpriteBatch::SolidArea(const ScreenItem& item) const {
+// Where on the screen this quad shows the part of its picture between min and max (0..1 across
+// the sprite), on an upright, untransformed quad, within its clip; none when it shows none of it.
+std::optional<SpriteBatch::Area> SpriteBatch::PictureArea(const ScreenItem& item, glm::vec2 min, glm::vec2 max) const {
     const Sprite& sprite = *item.sprite;
-    if (sprite.solidMin.x >= sprite.solidMax.x || sprite.solidMin.y >= sprite.solidMax.y) return std::nullopt;
+    if (min.x >= max.x || min.y >= max.y) return std::nullopt;
     const auto& v = item.vertices;
-    for (const SDL_Vertex& corner : v)
-        if (corner.color.a != 255) return std::nullopt;
     if (!Straight(v)) return std::nullopt;
     const glm::vec2 span = sprite.uvMax - sprite.uvMin;
-    // Along one axis: the quad's texture range there, cut to the solid part, back on the screen.
-    const auto solidSpan = [](float p0, float p1, float t0, float t1, float solid0,
-                              float solid1) -> std::optional<std::pair<float, float>> {
-        const float lo = std::max(std::min(t0, t1), solid0), hi = std::min(std::max(t0, t1), solid1);
+    // Along one axis: the quad's texture range there, cut to the part, back on the screen.
+    const auto partSpan = [](float p0, float p1, float t0, float t1, float part0,
+                             float part1) -> std::optional<std::pair<float, float>> {
+        const float lo = std::max(std::min(t0, t1), part0), hi = std::min(std::max(t0, t1), part1);
         if (lo >= hi || t0 == t1) return std::nullopt;
         const float a = p0 + (lo - t0) / (t1 - t0) * (p1 - p0), b = p0 + (hi - t0) / (t1 - t0) * (p1 - p0);
         return std::pair{std::min(a, b), std::max(a, b)};
     };
-    const auto xs = solidSpan(v[0].position.x, v[1].position.x, v[0].tex_coord.x, v[1].tex_coord.x,
-                              sprite.uvMin.x + span.x * sprite.solidMin.x, sprite.uvMin.x + span.x * sprite.solidMax.x);
-    const auto ys = solidSpan(v[0].position.y, v[3].position.y, v[0].tex_coord.y, v[3].tex_coord.y,
-                              sprite.uvMin.y + span.y * sprite.solidMin.y, sprite.uvMin.y + span.y * sprite.solidMax.y);
+    const auto xs = partSpan(v[0].position.x, v[1].position.x, v[0].tex_coord.x, v[1].tex_coord.x,
+                             sprite.uvMin.x + span.x * min.x, sprite.uvMin.x + span.x * max.x);
+    const auto ys = partSpan(v[0].position.y, v[3].position.y, v[0].tex_coord.y, v[3].tex_coord.y,
+                             sprite.uvMin.y + span.y * min.y, sprite.uvMin.y + span.y * max.y);
     if (!xs || !ys) return std::nullopt;
     Area area{xs->first, ys->first, xs->second, ys->second};
     if (item.clip >= 0) {
@@ -127,6 +124,15 @@ std::optional<SpriteBatch::Area> SpriteBatch::SolidArea(const ScreenItem& item) 
     }
     if (area.x0 >= area.x1 || area.y0 >= area.y1) return std::nullopt;
     return area;
+}
+
+// Where this quad is sure to show nothing but its own colour: the part of its picture that is
+// opaque however the texture is filtered, with no transparency in its tint. Anything drawn
+// before it there cannot be seen.
+std::optional<SpriteBatch::Area> SpriteBatch::SolidArea(const ScreenItem& item) const {
+    for (const SDL_Vertex& corner : item.vertices)
+        if (corner.color.a != 255) return std::nullopt;
+    return PictureArea(item, item.sprite->solidMin, item.sprite->solidMax);
 }
 
 void SpriteBatch::Begin(const OrthographicCamera& camera, Culling culling) {
@@ -232,41 +238,50 @@ void SpriteBatch::EmitQuad(const std::array<SDL_Vertex, 4>& quad) {
     vertices.insert(vertices.end(), quad.begin(), quad.end());
 }
 
-bool SpriteBatch::EmitVisible(const std::array<SDL_Vertex, 4>& quad, std::optional<size_t> place) {
+bool SpriteBatch::CutAway(const Area& r, bool cuttable) {
+    bool split = false;
+    cutPieces.clear();
+    for (const auto& piece : pieces) {
+        float x0 = piece[0].position.x, y0 = piece[0].position.y, x1 = x0, y1 = y0;
+        for (const SDL_Vertex& corner : piece) {
+            x0 = std::min(x0, corner.position.x);
+            x1 = std::max(x1, corner.position.x);
+            y0 = std::min(y0, corner.position.y);
+            y1 = std::max(y1, corner.position.y);
+        }
+        if (r.x1 <= x0 || r.x0 >= x1 || r.y1 <= y0 || r.y0 >= y1) {
+            cutPieces.push_back(piece);
+            continue;
+        }
+        if (r.x0 <= x0 && r.x1 >= x1 && r.y0 <= y0 && r.y1 >= y1) continue;
+        if (!cuttable) {
+            cutPieces.push_back(piece);
+            continue;
+        }
+        split = true;
+        // The strips above and below the area, then those beside it.
+        const float top = std::max(y0, r.y0), bottom = std::min(y1, r.y1);
+        if (y0 < r.y0) cutPieces.push_back(Part(piece, x0, y0, x1, r.y0));
+        if (r.y1 < y1) cutPieces.push_back(Part(piece, x0, r.y1, x1, y1));
+        if (x0 < r.x0) cutPieces.push_back(Part(piece, x0, top, r.x0, bottom));
+        if (r.x1 < x1) cutPieces.push_back(Part(piece, r.x1, top, x1, bottom));
+    }
+    pieces.swap(cutPieces);
+    return split;
+}
+
+bool SpriteBatch::EmitVisible(const std::array<SDL_Vertex, 4>& quad, std::optional<size_t> place,
+                              std::optional<Area> clear) {
     pieces.assign(1, quad);
     const bool cuttable = cutsQuads && Straight(quad) && OneColour(quad);
     bool split = false;
+    // Its own clear middle first: blending nothing there changes no pixel. Only cut, never left
+    // out whole, since the middle of a picture is never all of it.
+    if (clear && cuttable) split = CutAway(*clear, true);
     for (const Occluder& occluder : occluders) {
-        if (place && occluder.place <= *place) continue;
-        const Area& r = occluder.area;
-        cutPieces.clear();
-        for (const auto& piece : pieces) {
-            float x0 = piece[0].position.x, y0 = piece[0].position.y, x1 = x0, y1 = y0;
-            for (const SDL_Vertex& corner : piece) {
-                x0 = std::min(x0, corner.position.x);
-                x1 = std::max(x1, corner.position.x);
-                y0 = std::min(y0, corner.position.y);
-                y1 = std::max(y1, corner.position.y);
-            }
-            if (r.x1 <= x0 || r.x0 >= x1 || r.y1 <= y0 || r.y0 >= y1) {
-                cutPieces.push_back(piece);
-                continue;
-            }
-            if (r.x0 <= x0 && r.x1 >= x1 && r.y0 <= y0 && r.y1 >= y1) continue;
-            if (!cuttable) {
-                cutPieces.push_back(piece);
-                continue;
-            }
-            split = true;
-            // The strips above and below the occluder, then those beside it.
-            const float top = std::max(y0, r.y0), bottom = std::min(y1, r.y1);
-            if (y0 < r.y0) cutPieces.push_back(Part(piece, x0, y0, x1, r.y0));
-            if (r.y1 < y1) cutPieces.push_back(Part(piece, x0, r.y1, x1, y1));
-            if (x0 < r.x0) cutPieces.push_back(Part(piece, x0, top, r.x0, bottom));
-            if (r.x1 < x1) cutPieces.push_back(Part(piece, r.x1, top, x1, bottom));
-        }
-        pieces.swap(cutPieces);
         if (pieces.empty()) break;
+        if (place && occluder.place <= *place) continue;
+        split = CutAway(occluder.area, cuttable) || split;
     }
     for (const auto& piece : pieces) EmitQuad(piece);
     if (pieces.empty()) ++stats.hidden;
@@ -414,7 +429,7 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
             runId = item.sprite->textureId;
             runClip = item.clip;
         }
-        if (EmitVisible(item.vertices, k)) ++stats.drawn;
+        if (EmitVisible(item.vertices, k, PictureArea(item, item.sprite->clearMin, item.sprite->clearMax))) ++stats.drawn;
     }
     SubmitRun(runTexture);
     if (runClip >= 0 && renderer) SDL_RenderSetClipRect(renderer, nullptr);

@@ -17,7 +17,8 @@
 // opaque (the solid part of its picture, no transparency in its tint, upright), what was drawn
 // before it is cut away, a quad wholly beneath it left out and one partly beneath it drawn only
 // as the strips around it (not on SDL's software renderer, whose texture stepping would move
-// pixels). The pixels left are the same; fewer are shaded.
+// pixels). Likewise a screen sprite whose picture is clear in the middle (a ring) is drawn as
+// the strips around its hole. The pixels left are the same; fewer are shaded.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -130,11 +131,18 @@ private:
         Area area;
     };
     static bool Covers(const ScreenItem& item, glm::vec2 viewport);
+    std::optional<Area> PictureArea(const ScreenItem& item, glm::vec2 min, glm::vec2 max) const;
     std::optional<Area> SolidArea(const ScreenItem& item) const;
     void EmitQuad(const std::array<SDL_Vertex, 4>& quad);
+    // Cuts the area out of the pieces of the quad being emitted: a piece wholly inside it is
+    // dropped, one partly inside it is split into the strips around it when `cuttable`. Answers
+    // whether any piece was split.
+    bool CutAway(const Area& area, bool cuttable);
     // Emits what of the quad no occluder later than `place` in the drawing order hides (all of
-    // them for a world quad); answers false when nothing of it was left to draw.
-    bool EmitVisible(const std::array<SDL_Vertex, 4>& quad, std::optional<size_t> place);
+    // them for a world quad), less its own clear middle (on the screen); answers false when
+    // nothing of it was left to draw.
+    bool EmitVisible(const std::array<SDL_Vertex, 4>& quad, std::optional<size_t> place,
+                     std::optional<Area> clear = std::nullopt);
     void SubmitRun(SDL_Texture* texture);
 
     void Keep(const WorldItem& item, const Rect& bounds);

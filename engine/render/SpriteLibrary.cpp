@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 
 namespace Zelmora::Engine {
 
@@ -57,6 +58,9 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         bool plainWhite;
         // Pixels in from every edge before the rectangle left holds only opaque pixels.
         int solidInset;
+        // Half the side of the centred square, in pixels, that holds only fully transparent
+        // pixels; zero when the middle pixel is not.
+        float clearHalf;
     };
     std::vector<Raster> rasters;
     rasters.reserve(sources.size());
@@ -75,6 +79,7 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         bool plainWhite = true;
         int solidInset = 0;
         const int w = image.width(), h = image.height();
+        float clearHalf = 0.5f * static_cast<float>(std::min(w, h));
         for (int y = 0; y < h; ++y) {
             const uint8_t* row = image.Row(y);
             const int fromRowEdge = std::min(y, h - 1 - y);
@@ -82,10 +87,16 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
                 const uint8_t* p = row + x * 4;
                 if (p[3] != 255) solidInset = std::max(solidInset, std::min(fromRowEdge, std::min(x, w - 1 - x)) + 1);
                 plainWhite = plainWhite && p[0] == 255 && p[1] == 255 && p[2] == 255;
+                // A pixel that shows anything bounds the clear middle at its own nearer edge.
+                if (p[3] != 0) {
+                    const float dx = std::abs(static_cast<float>(2 * x + 1 - w)) * 0.5f;
+                    const float dy = std::abs(static_cast<float>(2 * y + 1 - h)) * 0.5f;
+                    clearHalf = std::min(clearHalf, std::max(0.0f, std::max(dx, dy) - 0.5f));
+                }
             }
         }
         const bool opaque = solidInset == 0;
-        rasters.push_back({&source, std::move(image), opaque, opaque && plainWhite, solidInset});
+        rasters.push_back({&source, std::move(image), opaque, opaque && plainWhite, solidInset, clearHalf});
     }
     // Tallest first packs shelves tightly; names break ties so every run packs alike.
     std::stable_sort(rasters.begin(), rasters.end(), [](const Raster& a, const Raster& b) {
@@ -155,6 +166,13 @@ bool SpriteLibrary::Build(SDL_Renderer* renderer, int pageSize, int padding) {
         if (2 * inset < size.x && 2 * inset < size.y) {
             built.sprite.solidMin = glm::vec2(inset) / glm::vec2(size);
             built.sprite.solidMax = glm::vec2(size - inset) / glm::vec2(size);
+        }
+        // The clear middle keeps the same pixel away from anything that shows.
+        const float clearHalf = slot.raster->clearHalf - 1.0f;
+        if (clearHalf > 0.0f) {
+            const glm::vec2 middle = glm::vec2(size) * 0.5f;
+            built.sprite.clearMin = (middle - clearHalf) / glm::vec2(size);
+            built.sprite.clearMax = (middle + clearHalf) / glm::vec2(size);
         }
         sprites.insert_or_assign(source.name, std::move(built));
     }

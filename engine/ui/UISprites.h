@@ -15,6 +15,8 @@ class UISprites {
 public:
     static constexpr const char* kRoundedPanel = "ui/rounded-panel";
     static constexpr const char* kCircle = "ui/circle";
+    // Clear where kCircle is solid and opaque around it.
+    static constexpr const char* kCircleHole = "ui/circle-hole";
     static constexpr const char* kShadow = "ui/shadow";
     // The rounded panel's rim only, sliced with kRoundedPanelBorder.
     static constexpr const char* kRoundedOutline = "ui/rounded-outline";

@@ -37,18 +37,49 @@ Engine::Canvas* ScreenLook::MakeCanvas(std::string_view name) {
 }
 
 void ScreenLook::Backdrop(Engine::Transform& canvas) {
+    // A lighter pool in the middle and scattered coloured lights, like food glowing in the dark.
+    // The pool is a translucent circle over the dark colour, nearly the screen's size; drawn as
+    // such it would shade a whole screen of pixels again. So the backdrop is the pool's inside
+    // colour (one colour over the screen, which the renderer clears to) and the dark colour is
+    // drawn only around the pool: the circle's opposite over the pool's square, whose clear middle
+    // costs nothing, and plain strips beyond the square out past any screen's edge. The pixels
+    // are the pool's: its edge blends the dark colour over the inside at what the circle leaves.
+    const Color dark = Color::Hex(0x141B5C);
+    const SDL_Color under = dark.ToBytes(), over = Color::Hex(0x2B3BA8).ToBytes();
+    // The pool's inside as the renderer blends it: in bytes, each of the two terms rounded apart.
+    const int alpha = Color::ToByte(0.55f);
+    const auto blend = [alpha](uint8_t below, uint8_t above) {
+        return static_cast<uint8_t>(std::lround(above * alpha / 255.0) + std::lround(below * (255 - alpha) / 255.0));
+    };
     RectTransform* back = RectTransform::Create("Backdrop", &canvas);
     back->Stretch();
     auto* base = back->gameObject().AddComponent<Engine::UIImage>();
-    base->color = Color::Hex(0x141B5C);
+    base->color = Color::Bytes(blend(under.r, over.r), blend(under.g, over.g), blend(under.b, over.b));
     base->raycastTarget = false;
-    // A lighter pool in the middle and scattered coloured lights, like food glowing in the dark.
+    constexpr float kPool = 1900.0f;
     RectTransform* pool = RectTransform::Create("Glow", &back->transform());
-    pool->Place({0.5f, 0.5f}, {0.0f, 40.0f}, {1900.0f, 1900.0f});
+    pool->Place({0.5f, 0.5f}, {0.0f, 40.0f}, {kPool, kPool});
     auto* glow = pool->gameObject().AddComponent<Engine::UIImage>();
-    glow->SetSprite(Engine::UISprites::kCircle);
-    glow->color = Color::Hex(0x2B3BA8, 0.55f);
+    glow->SetSprite(Engine::UISprites::kCircleHole);
+    glow->color = dark;
     glow->raycastTarget = false;
+    // Far enough to pass the edge of the widest or tallest screen the canvas is laid out for.
+    constexpr float kBeyond = 4000.0f;
+    struct Strip {
+        const char* name;
+        glm::vec2 anchor, size, pivot;
+    };
+    const Strip strips[] = {{"Above", {0.5f, 1.0f}, {kPool + 2.0f * kBeyond, kBeyond}, {0.5f, 0.0f}},
+                            {"Below", {0.5f, 0.0f}, {kPool + 2.0f * kBeyond, kBeyond}, {0.5f, 1.0f}},
+                            {"Left", {0.0f, 0.5f}, {kBeyond, kPool}, {1.0f, 0.5f}},
+                            {"Right", {1.0f, 0.5f}, {kBeyond, kPool}, {0.0f, 0.5f}}};
+    for (const Strip& strip : strips) {
+        RectTransform* side = RectTransform::Create(strip.name, &pool->transform());
+        side->Place(strip.anchor, {0.0f, 0.0f}, strip.size, strip.pivot);
+        auto* image = side->gameObject().AddComponent<Engine::UIImage>();
+        image->color = dark;
+        image->raycastTarget = false;
+    }
     struct Light {
         glm::vec2 anchor;
         float size;

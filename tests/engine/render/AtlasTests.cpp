@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <string>
 #include <vector>
 
@@ -173,6 +175,55 @@ INSTANTIATE_TEST_SUITE_P(
                       SolidCase{"translucent", [](Painter& p) { p.Clear(Color(1, 1, 1, 0.9f)); }, false, true},
                       SolidCase{"ring", [](Painter& p) { p.StrokeCircle(p.Center(), 15.0f, 4.0f, Color::White()); },
                                 false, true}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& ch : name)
+            if (ch == ' ') ch = '_';
+        return name;
+    });
+
+// The clear middle of a picture: every pixel a filtered read there can blend in is fully
+// transparent, so drawing it changes nothing.
+struct ClearCase {
+    const char* name;
+    SpriteLibrary::DrawFunction draw;  // on 60 x 40 pixels
+    float leastSide;                   // 0 when there is no clear middle
+};
+
+class ClearPart : public ::testing::TestWithParam<ClearCase> {};
+
+TEST_P(ClearPart, HoldsOnlyTransparentPixelsWithAFilterMargin) {
+    const ClearCase& c = GetParam();
+    SpriteLibrary library;
+    library.Register({"art", {60, 40}, 10.0f, glm::vec2(0.5f), c.draw});
+    ASSERT_TRUE(library.Build(nullptr, 128, 2));
+    const Sprite& sprite = *library.Find("art");
+    const glm::vec2 min = sprite.clearMin * glm::vec2(60, 40), max = sprite.clearMax * glm::vec2(60, 40);
+    if (c.leastSide == 0.0f) {
+        EXPECT_FALSE(min.x < max.x && min.y < max.y) << c.name;
+        return;
+    }
+    ASSERT_GE(max.x - min.x, c.leastSide) << c.name;
+    ASSERT_GE(max.y - min.y, c.leastSide) << c.name;
+    const SDL_Rect r = library.PlacementOf("art")->rect;
+    const Image& page = *library.PageImage(library.PlacementOf("art")->page);
+    for (int y = static_cast<int>(std::floor(min.y)) - 1; y < static_cast<int>(std::ceil(max.y)) + 1; ++y)
+        for (int x = static_cast<int>(std::floor(min.x)) - 1; x < static_cast<int>(std::ceil(max.x)) + 1; ++x)
+            ASSERT_EQ(page.GetPixel(r.x + x, r.y + y).a, 0) << c.name << " at " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pictures, ClearPart,
+    ::testing::Values(ClearCase{"ring", [](Painter& p) { p.StrokeCircle(p.Center(), 15.0f, 4.0f, Color::White()); }, 12.0f},
+                      // Clear only off the middle: a dot to one side of a hole still bounds it.
+                      ClearCase{"ring with a dot inside",
+                                [](Painter& p) {
+                                    p.StrokeCircle(p.Center(), 15.0f, 4.0f, Color::White());
+                                    p.FillCircle(p.Center() + glm::vec2(5.0f, 0.0f), 1.0f, Color::White());
+                                },
+                                2.0f},
+                      ClearCase{"disc", [](Painter& p) { p.FillCircle(p.Center(), 15.0f, Color::White()); }, 0.0f},
+                      ClearCase{"faint everywhere", [](Painter& p) { p.Clear(Color(1, 1, 1, 0.02f)); }, 0.0f}),
     [](const auto& info) {
         std::string name = info.param.name;
         for (char& ch : name)

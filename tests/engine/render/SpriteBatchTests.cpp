@@ -222,6 +222,33 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
+// A ring whose middle half is clear is drawn as the strips around its hole, whatever its tint,
+// unless it is turned; blending nothing there would change no pixel.
+struct RingCase {
+    const char* name;
+    float rotation;
+    uint8_t alpha;
+    int cut;
+};
+
+class SpriteBatchRing : public SpriteBatchCounting, public ::testing::WithParamInterface<RingCase> {};
+
+TEST_P(SpriteBatchRing, LeavesItsClearMiddleUnshaded) {
+    const RingCase& c = GetParam();
+    Sprite ring = atlas[1];
+    ring.clearMin = glm::vec2(0.25f);
+    ring.clearMax = glm::vec2(0.75f);
+    batch.DrawScreen({&ring, {800, 500}, c.rotation, glm::vec2(8.0f), Color(1, 1, 1, c.alpha / 255.0f), 0});
+    batch.Flush(camera);
+    EXPECT_EQ(batch.LastStats().cut, c.cut) << c.name;
+    EXPECT_EQ(batch.LastStats().drawn, 1) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Rings, SpriteBatchRing,
+                         ::testing::Values(RingCase{"upright", 0.0f, 255, 1}, RingCase{"translucent", 0.0f, 100, 1},
+                                           RingCase{"turned", 10.0f, 255, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // On the software renderer, a frame drawn in one batch, where a panel hides most of the world, has
 // the same pixels as the same sprites drawn each in a batch of its own, where nothing can be left
 // out.
