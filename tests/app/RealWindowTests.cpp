@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -94,14 +95,26 @@ TEST_F(RealWindow, AnotherWindowTakingTheFocusPausesTheMatchAndSavesTheProfile) 
     const auto middle = [&](const WindowPicture& p) { return p.Share(panel, 1.0 / 3, 1.0 / 3, 2.0 / 3, 2.0 / 3); };
 
     // Into a quick match by the keyboard alone, as a player without a mouse would go: Return
-    // shows the focus ring, then presses the consent window's Accept, the menu's Play and the
-    // mode window's quick match, each where the focus starts.
+    // shows the ring of focus, then presses the consent window's Accept, the menu's Play and the
+    // mode window's quick match, each where the focus starts. While a screen fades in, the ring
+    // may stand for a moment elsewhere (on the bar over it: coins, settings) or not show, so once
+    // it has shown, Return waits until it has stood still below that bar for a moment (a Return
+    // as the menu faded in once pressed the settings button).
+    const auto ring = [](int r, int g, int b) { return r >= 245 && std::abs(g - 225) <= 8 && std::abs(b - 77) <= 12; };
     std::optional<WindowPicture> running;
+    std::optional<std::pair<double, double>> lastFocus;
+    bool ringSeen = false;
     const bool inMatch = VirtualDesktop::WaitUntil(90.0, [&] {
-        desktop.Key("Return");
-        VirtualDesktop::Pause(0.4);
         running = desktop.Capture();
-        return running && running->Share(lawn) > 0.5;
+        if (running && running->Share(lawn) > 0.5) return true;
+        const auto focus = running ? running->Centre(ring, 400) : std::nullopt;
+        const bool still = focus && lastFocus && std::abs(focus->first - lastFocus->first) < 0.01 &&
+                           std::abs(focus->second - lastFocus->second) < 0.01;
+        if ((!ringSeen && !focus) || (still && focus->second > 0.2)) desktop.Key("Return");
+        ringSeen = ringSeen || focus.has_value();
+        lastFocus = focus;
+        VirtualDesktop::Pause(0.4);
+        return false;
     });
     if (!inMatch && running) running->SavePng(ScreenshotDir() / "real-window-no-match.png");
     ASSERT_TRUE(inMatch) << "no match after pressing Return for a while (last picture: real-window-no-match.png)\n"

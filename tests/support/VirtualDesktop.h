@@ -47,6 +47,19 @@ public:
     // desktop runs, else why it cannot here (for the test to skip).
     std::string Open(const std::filesystem::path& where) {
         folder = where;
+        // A display or window manager that stumbles as it starts on a busy machine gets two more
+        // chances.
+        std::string why;
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            why = OpenOnce();
+            if (why.empty()) return why;
+            Close();
+        }
+        return why;
+    }
+
+private:
+    std::string OpenOnce() {
         for (const char* program : {"Xvfb", "openbox", "xdotool", "xwd", "xmessage", "xprop"})
             if (RunCommand(std::string("command -v ") + program + " >/dev/null").status != 0)
                 return std::string(program) + " is missing (scripts/setup installs it)";
@@ -63,6 +76,9 @@ public:
         ::close(fds[0]);
         if (number.empty()) return "the virtual display did not start: " + Read(folder / "xvfb.log");
         display = ":" + number;
+        // Started side by side, a display may name its number a moment before it answers.
+        if (!WaitUntil(10.0, [&] { return X("xprop -root >/dev/null").status == 0; }))
+            return "the virtual display " + display + " does not answer: " + Read(folder / "xvfb.log");
         // No key or mouse bindings of its own, so every key reaches the game.
         std::ofstream(folder / "openbox.xml") << "<?xml version=\"1.0\"?>\n<openbox_config xmlns=\"http://openbox.org/3.4/rc\"/>\n";
         manager = Spawn({"openbox", "--sm-disable", "--config-file", (folder / "openbox.xml").string()}, folder / "openbox.log");
@@ -71,6 +87,7 @@ public:
         return {};
     }
 
+public:
     // The game, windowed, with the player's folder folder/player and these settings ("NAME=value")
     // added to its environment, without waiting for anything.
     void LaunchGame(std::vector<std::string> environment = {}) {

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Zelmora::Testing {
@@ -73,6 +74,24 @@ struct WindowPicture {
                 if (kind(p[0], p[1], p[2])) ++matching;
             }
         return all ? double(matching) / double(all) : 0.0;
+    }
+
+    // Where the pixels of a kind lie on average (fractions of the width and height), once there
+    // are at least that many of them.
+    std::optional<std::pair<double, double>> Centre(const std::function<bool(int r, int g, int b)>& kind,
+                                                    long long atLeast) const {
+        long long count = 0;
+        double x = 0.0, y = 0.0;
+        for (int row = 0; row < height; ++row)
+            for (int column = 0; column < width; ++column) {
+                const uint8_t* p = &rgb[(size_t(row) * width + column) * 3];
+                if (!kind(p[0], p[1], p[2])) continue;
+                ++count;
+                x += column;
+                y += row;
+            }
+        if (count < atLeast) return std::nullopt;
+        return std::make_pair(x / count / width, y / count / height);
     }
 
     bool SavePng(const std::filesystem::path& file) const {
