@@ -27,8 +27,6 @@ namespace {
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr float kOutline = 8.0f;
 constexpr float kLip = 10.0f;
-// What sticks out of a body (the title ribbon above, the shadow below) and a little air.
-constexpr glm::vec2 kFitMargin{48.0f, 76.0f};
 
 struct Shades {
     Color face;
@@ -124,7 +122,7 @@ RectTransform* WindowLook::Body(RectTransform& root, glm::vec2 size, std::string
 
     if (!title.empty()) {
         RectTransform* ribbon = RectTransform::Create("TitleBar", &body->transform());
-        ribbon->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {size.x * 0.72f, 108.0f});
+        ribbon->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {size.x * kTitleBarShare, 108.0f});
         Rounded(*ribbon, Color::Hex(0xB5560B), 1.0f);
         Rounded(*Stretched("Face", ribbon->transform(), {0.0f, kLip * 0.8f}, {0.0f, 0.0f}), kRibbonColor, 1.0f);
         RectTransform* shine = RectTransform::Create("Shine", &ribbon->transform());
@@ -132,7 +130,7 @@ RectTransform* WindowLook::Body(RectTransform& root, glm::vec2 size, std::string
         shine->SetSizeDelta({-24.0f, -8.0f});
         Rounded(*shine, Color(1.0f, 1.0f, 1.0f, 0.22f), 0.6f);
         Label(ribbon->transform(), "Title", "<b>" + std::string(title) + "</b>", 56.0f, {0.0f, 6.0f},
-              {size.x * 0.72f - 40.0f, 90.0f});
+              {size.x * kTitleBarShare - 40.0f, 90.0f});
     }
     return body;
 }

@@ -35,6 +35,11 @@ public:
     static constexpr Engine::Color kTextColor = Engine::Color::Hex(0xFFFFFF);
     static constexpr Engine::Color kSoftTextColor = Engine::Color::Hex(0xD6DCFF);
     // Amounts, prizes and headings that should catch the eye.
+    // What sticks out of a body (the title ribbon above, the shadow below) and a little air: the
+    // room a window keeps around its body on the screen.
+    static constexpr glm::vec2 kFitMargin{48.0f, 76.0f};
+    // The title ribbon's width as a share of its body's.
+    static constexpr float kTitleBarShare = 0.72f;
     static constexpr Engine::Color kGoldTextColor = Engine::Color::Hex(0xFFD54F);
 
     // A window's root: stretched over its parent, no picture of its own (taps around the body

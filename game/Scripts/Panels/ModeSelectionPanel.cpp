@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScaleToFit.h"
 #include "engine/ui/UIImage.h"
 #include "engine/ui/UISprites.h"
 #include "engine/ui/UIText.h"
@@ -17,6 +18,8 @@
 #include "game/Scripts/Managers/MenuScene.h"
 #include "game/Scripts/Panels/TopBar.h"
 
+#include <algorithm>
+
 namespace Zelmora::Game {
 
 using Engine::Color;
@@ -28,6 +31,15 @@ constexpr glm::vec2 kBodySize{1780.0f, 700.0f};
 constexpr glm::vec2 kBodyPosition{0.0f, -50.0f};
 constexpr glm::vec2 kCardSize{320.0f, 580.0f};
 constexpr float kCardStep = 340.0f;
+constexpr float kCardsY = -14.0f;
+// Two rows: the room a row of three takes beside the card's own size, as in the one row.
+constexpr float kRowStep = 620.0f;
+constexpr glm::vec2 kTwoRowBody{kBodySize.x - 2.0f * kCardStep, kBodySize.y + kRowStep};
+
+// How large the window's fit draws a body of this size on the canvas.
+float FitOn(glm::vec2 canvas, glm::vec2 body) {
+    return Engine::ScaleToFit::FitScale(canvas, body, kBodyPosition, WindowLook::kFitMargin);
+}
 
 struct ModeLook {
     GameModeType mode;
@@ -75,6 +87,28 @@ ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
 
 std::string ModeSelectionPanel::ButtonName(GameModeType mode) { return std::string(ToString(mode)) + "Button"; }
 
+ModeSelectionPanel::Arrangement ModeSelectionPanel::Arrange(glm::vec2 canvas) {
+    Arrangement one;
+    one.bodySize = kBodySize;
+    for (int i = 0; i < kModeCount; ++i) one.cards[static_cast<size_t>(i)] = {kCardStep * static_cast<float>(i - 2), kCardsY};
+    const float oneRow = FitOn(canvas, kBodySize);
+
+    // Two rows grow until they fit the canvas, but never past the cards' size in one unshrunk row.
+    const glm::vec2 need = kTwoRowBody + 2.0f * (glm::abs(kBodyPosition) + WindowLook::kFitMargin);
+    const float grow = std::clamp(std::min(canvas.x / need.x, canvas.y / need.y), 1.0f, kBodySize.x / kTwoRowBody.x);
+    Arrangement two;
+    two.rows = 2;
+    two.cardScale = grow;
+    two.bodySize = kTwoRowBody * grow;
+    for (int i = 0; i < kModeCount; ++i) {
+        const bool top = i < 3;
+        const float column = top ? static_cast<float>(i - 1) : static_cast<float>(i) - 3.5f;
+        two.cards[static_cast<size_t>(i)] = glm::vec2(kCardStep * column, kCardsY + (top ? 0.5f : -0.5f) * kRowStep) * grow;
+    }
+    // A clear gain only: where both draw the cards about as large, the designed row stays.
+    return grow * FitOn(canvas, two.bodySize) > oneRow * 1.1f ? two : one;
+}
+
 ModeSelectionPanel* ModeSelectionPanel::Build(Engine::Transform& canvas, MenuScene& menu) {
     RectTransform* root = RectTransform::Create(kName, &canvas);
     root->Stretch();
@@ -93,13 +127,17 @@ ModeSelectionPanel* ModeSelectionPanel::Build(Engine::Transform& canvas, MenuSce
     if (Engine::UIText* title = WindowLook::Title(*body)) LocalizationManager::BindUIText(*title, "SelectMode");
     body->SetAnchoredPosition(kBodyPosition);
     panel->panelTransform = &body->transform();
+    panel->body = body;
+    if (Engine::Transform* bar = body->transform().Find("TitleBar")) panel->titleBar = bar->gameObject().GetComponent<RectTransform>();
 
     MenuScene* scene = &menu;
     float x = -kCardStep * 2.0f;
+    size_t cardIndex = 0;
     for (const ModeLook& look : kModes) {
         const std::string key(ToString(look.mode));
         Engine::Button* card =
-            WindowLook::MakeButton(body->transform(), ButtonName(look.mode), "", look.style, {x, -14.0f}, kCardSize);
+            WindowLook::MakeButton(body->transform(), ButtonName(look.mode), "", look.style, {x, kCardsY}, kCardSize);
+        panel->cards[cardIndex++] = card->gameObject().GetComponent<RectTransform>();
         card->pressedScale = 0.96f;
         Engine::Transform& c = card->transform();
         Engine::UIImage* iconBack = WindowLook::Picture(c, "IconBack", {0.0f, 130.0f}, {210.0f, 210.0f});
@@ -128,6 +166,29 @@ ModeSelectionPanel* ModeSelectionPanel::Build(Engine::Transform& canvas, MenuSce
 void ModeSelectionPanel::ClosePanel() {
     if (ZelmoraManager* hub = Hub(); hub && hub->Audio) hub->Audio->PlaySound(SoundType::ButtonUI);
     gameObject().SetActive(false);
+}
+
+void ModeSelectionPanel::LateUpdate() {
+    auto* root = gameObject().GetComponent<RectTransform>();
+    const RectTransform* parent = root ? root->parentRect() : nullptr;
+    if (!parent || !body) return;
+    const glm::vec2 canvas = parent->size();
+    if (canvas == arrangedFor) return;
+    arrangedFor = canvas;
+    const Arrangement arrangement = Arrange(canvas);
+    body->SetSizeDelta(arrangement.bodySize);
+    if (titleBar) {
+        const float width = arrangement.bodySize.x * WindowLook::kTitleBarShare;
+        titleBar->SetSizeDelta({width, titleBar->sizeDelta().y});
+        Engine::Transform* title = titleBar->transform().Find("Title");
+        if (auto* label = title ? title->gameObject().GetComponent<RectTransform>() : nullptr)
+            label->SetSizeDelta({width - 40.0f, label->sizeDelta().y});
+    }
+    for (size_t i = 0; i < cards.size(); ++i) {
+        if (!cards[i]) continue;
+        cards[i]->SetAnchoredPosition(arrangement.cards[i]);
+        cards[i]->transform().SetLocalScale({arrangement.cardScale, arrangement.cardScale, 1.0f});
+    }
 }
 
 void ModeSelectionPanel::OnEnable() {

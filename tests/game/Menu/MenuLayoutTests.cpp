@@ -1,11 +1,15 @@
 // Where the menu's parts sit on screens of every shape and at every interface size: on the screen,
 // clear of the currency bar and of each other, larger at a larger size, and at 16:9 where they
 // were designed.
+#include "engine/ui/ScaleToFit.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Managers/MenuLayout.h"
+#include "game/Scripts/Panels/ModeSelectionPanel.h"
 #include "tests/support/LayoutCanvas.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include <string>
 #include <utility>
@@ -85,6 +89,43 @@ TEST_F(MenuLayoutTest, ALargerInterfaceDrawsThePlayButtonAndTheTilesLarger) {
         EXPECT_GT(play150, play100 * 1.1f);
         EXPECT_GT(side150, side100 * 1.2f);
     }
+}
+
+// The mode cards: one row where the screen is wide (at 16:9 where designed), two in portrait,
+// where they are then drawn larger than one shrunken row; never over each other or off the body.
+TEST_F(MenuLayoutTest, ModeCardsWrapIntoTwoLargerRowsOnlyWhereOneRowWouldBeSmall) {
+    const struct {
+        glm::ivec2 screen;
+        float size;
+        int rows;
+    } cases[] = {{{1920, 1080}, 1.0f, 1}, {{1280, 720}, 1.5f, 1}, {{2560, 1080}, 1.0f, 1}, {{1024, 768}, 1.0f, 1},
+                 {{540, 720}, 1.0f, 2},   {{540, 720}, 1.5f, 2},  {{720, 1280}, 1.0f, 2},  {{720, 1280}, 0.8f, 2}};
+    const glm::vec2 card{320.0f, 580.0f};
+    for (const auto& c : cases) {
+        const glm::vec2 area = MenuOn(c.screen, c.size);
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.size * 100.0f << " %");
+        const ModeSelectionPanel::Arrangement a = ModeSelectionPanel::Arrange(area);
+        EXPECT_EQ(a.rows, c.rows);
+        for (size_t i = 0; i < a.cards.size(); ++i) {
+            const Box box{a.cards[i], card, a.cardScale};
+            EXPECT_LE(std::abs(a.cards[i].x) + card.x * a.cardScale * 0.5f, a.bodySize.x * 0.5f) << "card " << i;
+            EXPECT_LE(std::abs(a.cards[i].y) + card.y * a.cardScale * 0.5f, a.bodySize.y * 0.5f) << "card " << i;
+            for (size_t j = i + 1; j < a.cards.size(); ++j)
+                EXPECT_FALSE(box.Overlaps({a.cards[j], card, a.cardScale})) << "cards " << i << " and " << j;
+        }
+        if (c.rows == 2) {
+            const ModeSelectionPanel::Arrangement wide = ModeSelectionPanel::Arrange({1920.0f, 1080.0f});
+            const auto drawn = [&](const ModeSelectionPanel::Arrangement& x) {
+                return x.cardScale * Engine::ScaleToFit::FitScale(area, x.bodySize, {0.0f, -50.0f}, {48.0f, 76.0f});
+            };
+            EXPECT_GT(drawn(a), drawn(wide) * 1.1f);
+        }
+    }
+    const ModeSelectionPanel::Arrangement designed = ModeSelectionPanel::Arrange({1920.0f, 1080.0f});
+    EXPECT_EQ(designed.cardScale, 1.0f);
+    EXPECT_EQ(designed.bodySize, glm::vec2(1780.0f, 700.0f));
+    for (size_t i = 0; i < designed.cards.size(); ++i)
+        EXPECT_EQ(designed.cards[i], glm::vec2(340.0f * (static_cast<float>(i) - 2.0f), -14.0f));
 }
 
 }  // namespace
