@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "tests/engine/physics/TestLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +12,9 @@
 #include <vector>
 
 using namespace Zelmora::Engine;
+using namespace Zelmora::Engine::PhysicsTesting;
 
 namespace {
-
-constexpr int kSnake = 8;
-constexpr int kFood = 9;
 
 std::vector<std::string> journal;
 

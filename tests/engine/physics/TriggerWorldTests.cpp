@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/physics/TriggerWorld.h"
+#include "tests/engine/physics/TestLayers.h"
 
 #include <gtest/gtest.h>
 
@@ -13,11 +14,10 @@
 #include <vector>
 
 using namespace Zelmora::Engine;
+using namespace Zelmora::Engine::PhysicsTesting;
 
 namespace {
 
-constexpr int kSnake = 8;
-constexpr int kFood = 9;
 constexpr int kOther = 3;
 constexpr uint32_t Bit(int layer) { return 1u << layer; }
 

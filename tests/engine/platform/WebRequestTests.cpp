@@ -20,7 +20,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // A loopback server answering a date, no date, a malformed date and a gone page, by path.
-class LoopbackServer : public Testing::LoopbackHttpServer {
+class LoopbackServer : public ::Zelmora::Testing::LoopbackHttpServer {
 public:
     LoopbackServer() : LoopbackHttpServer(Routes) {}
 

@@ -216,7 +216,6 @@ TEST_F(HeadlessFrame, SceneSpritesDrawThroughTheMainCamera) {
     ExpectColor(*image, {160 - 4 * 18, 90}, {255, 0, 255, 255});     // the placeholder
 }
 
-}  // namespace
 TEST_F(HeadlessFrame, MirroredSpritesDrawMirroredOnTheSoftwareRenderer) {
     // Upside down (a curtain growing from the bottom) and left-right mirrored, world and screen.
     device.BeginFrame(Color::Black());
@@ -238,4 +237,5 @@ TEST_F(HeadlessFrame, MirroredSpritesDrawMirroredOnTheSoftwareRenderer) {
     ExpectColor(*image, {25, 160}, {0, 255, 0, 255});
 }
 
+}  // namespace
 }  // namespace Zelmora::Engine

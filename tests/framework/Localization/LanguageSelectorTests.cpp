@@ -9,14 +9,14 @@
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Panels/LanguageSelector.h"
 #include "tests/engine/ui/UITestWorld.h"
+#include "tests/framework/Localization/LanguageIndices.h"
 
 namespace Zelmora::Game {
 namespace {
 
 using Engine::LocalPreferences;
 
-constexpr int kItalian = 2;
-constexpr int kSlovak = 4;
+using namespace LocalizationTesting;
 constexpr const char* kPicker = "Canvas/LanguageSelector/Panel/";
 
 // The picker on a headless 1920 x 1080 interface, over a hub with the shipped catalogue, a

@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/UIText.h"
+#include "tests/framework/Localization/LanguageIndices.h"
 
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ using Engine::LocalPreferences;
 using Engine::LogCapture;
 using Engine::LogLevel;
 
-constexpr int kSlovak = 4;
+using namespace LocalizationTesting;
 
 class Localization : public ::testing::Test, public LocalizationWorld {
 protected:
