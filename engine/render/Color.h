@@ -1,9 +1,8 @@
 // A colour with straight (not premultiplied) alpha, each channel 0..1. The renderer, the art
 // painter, particles and the interface toolkit all speak it; SDL wants bytes, so ToBytes converts
-// at the last moment.
+// at the last moment (engine/render/SdlColor.h hands them to SDL). Nothing here needs SDL, so the
+// catalogue and the rules that hold colours do not reach it through this header.
 #pragma once
-
-#include <SDL2/SDL_pixels.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -44,7 +43,10 @@ struct Color {
     static constexpr uint8_t ToByte(float v) {
         return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
     }
-    constexpr SDL_Color ToBytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
+    struct Rgba8 {
+        uint8_t r, g, b, a;
+    };
+    constexpr Rgba8 ToBytes() const { return {ToByte(r), ToByte(g), ToByte(b), ToByte(a)}; }
 };
 
 }  // namespace Zelmora::Engine

@@ -32,7 +32,7 @@ void Image::SetPixel(int x, int y, SDL_Color c) {
 }
 
 void Image::Fill(Color c) {
-    const SDL_Color b = c.ToBytes();
+    const Color::Rgba8 b = c.ToBytes();
     for (size_t i = 0; i < pixels.size(); i += 4) {
         pixels[i] = b.r;
         pixels[i + 1] = b.g;

@@ -5,6 +5,8 @@
 
 #include "engine/render/Color.h"
 
+#include <SDL2/SDL_pixels.h>
+
 #include <cstdint>
 #include <optional>
 #include <string>

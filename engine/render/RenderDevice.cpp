@@ -95,7 +95,7 @@ void RenderDevice::SetFullscreen(bool fullscreen) {
 
 void RenderDevice::BeginFrame(Color clear) {
     if (!renderer) return;
-    const SDL_Color c = clear.ToBytes();
+    const Color::Rgba8 c = clear.ToBytes();
     SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
     SDL_RenderClear(renderer);
 }

@@ -1,5 +1,7 @@
 #include "engine/render/SpriteBatch.h"
 
+#include "engine/render/SdlColor.h"
+
 #include <glm/common.hpp>
 #include <glm/trigonometric.hpp>
 
@@ -205,7 +207,7 @@ void SpriteBatch::DrawScreenQuad(const Sprite& sprite, const std::array<glm::vec
                                  glm::vec2 uvMax, Color tint, int order) {
     const glm::vec2 span = sprite.uvMax - sprite.uvMin;
     const glm::vec2 a = sprite.uvMin + span * uvMin, b = sprite.uvMin + span * uvMax;
-    const SDL_Color color = tint.ToBytes();
+    const SDL_Color color = ToSdlColor(tint);
     screen.push_back({&sprite, order, currentClip,
                       {Vertex(corners[0], color, a.x, a.y), Vertex(corners[1], color, b.x, a.y),
                        Vertex(corners[2], color, b.x, b.y), Vertex(corners[3], color, a.x, b.y)}});
@@ -390,7 +392,7 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
                 continue;
             }
         }
-        const SDL_Color color = d.tint.ToBytes();
+        const SDL_Color color = ToSdlColor(d.tint);
         std::array<glm::vec2, 4> screenCorners;
         for (int i = 0; i < 4; ++i) screenCorners[i] = d.snapToPixels ? toPixel(corners[i]) : toScreen(corners[i]);
         keys.emplace_back(SortKey(d.order, sprite.textureId), static_cast<uint32_t>(placed.size()));

@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
+#include "engine/render/SdlColor.h"
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -26,7 +27,7 @@ namespace {
 constexpr float kDegrees = std::numbers::pi_v<float> / 180.0f;
 
 std::optional<Image> RenderText(TTF_Font* font, const std::string& text, Color color) {
-    const SDL_Color c = color.ToBytes();
+    const SDL_Color c = Engine::ToSdlColor(color);
     SDL_Surface* surface = TTF_RenderUTF8_Blended(font, text.c_str(), c);
     if (!surface) return std::nullopt;
     auto image = Image::FromSurface(surface);

@@ -45,7 +45,7 @@ void ScreenLook::Backdrop(Engine::Transform& canvas) {
     // costs nothing, and plain strips beyond the square out past any screen's edge. The pixels
     // are the pool's: its edge blends the dark colour over the inside at what the circle leaves.
     const Color dark = Color::Hex(0x141B5C);
-    const SDL_Color under = dark.ToBytes(), over = Color::Hex(0x2B3BA8).ToBytes();
+    const Color::Rgba8 under = dark.ToBytes(), over = Color::Hex(0x2B3BA8).ToBytes();
     // The pool's inside as the renderer blends it: in bytes, each of the two terms rounded apart.
     const int alpha = Color::ToByte(0.55f);
     const auto blend = [alpha](uint8_t below, uint8_t above) {

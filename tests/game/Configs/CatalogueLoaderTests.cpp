@@ -76,7 +76,7 @@ TEST_F(ShippedCatalogue, EverySellableWormCanBeBoughtWithCoins) {
 TEST_F(ShippedCatalogue, EveryWormLooksDifferentFromEveryOther) {
     std::set<std::tuple<uint32_t, uint32_t, int, int>> looks;
     const auto pack = [](const Engine::Color& c) {
-        const SDL_Color b = c.ToBytes();
+        const Engine::Color::Rgba8 b = c.ToBytes();
         return uint32_t(b.r) << 24 | uint32_t(b.g) << 16 | uint32_t(b.b) << 8 | b.a;
     };
     for (const WormConfig& w : config.allWorms) {
