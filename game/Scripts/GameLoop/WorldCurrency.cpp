@@ -34,7 +34,7 @@ GameObject* WorldCurrency::Build(Engine::Transform* parent) {
     auto* shape = body->AddComponent<Engine::SpriteRenderer>(ArtNames::kWorldCoinIcon, kPickupSortingOrder);
     body->transform().SetLocalScale(glm::vec3(kPickupSize / 2.0f, kPickupSize / 2.0f, 1.0f));
     GameObject* marker = GameObject::Create("MapIcon", &body->transform());
-    auto* mark = marker->AddComponent<MinimapMarker>();
+    marker->AddComponent<MinimapMarker>();
     marker->SetActive(false);
     auto* volume = root->AddComponent<Engine::CircleCollider>();
     volume->radius = kTriggerRadius;
@@ -45,7 +45,6 @@ GameObject* WorldCurrency::Build(Engine::Transform* parent) {
     currency->mapIcon = marker;
     currency->bodyShape = shape;
     currency->markerShape = nullptr;
-    (void)mark;
     return root;
 }
 
