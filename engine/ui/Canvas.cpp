@@ -101,11 +101,15 @@ float Canvas::scaleFactor() const {
     // A larger interface grows only as far as the screen's layout holds: the canvas at the fitted
     // scale has some room beyond the smallest area the layout takes, and the growth stops there (a
     // fixed layout on the reference area has none on the side it is fitted to).
-    const glm::vec2 least = minimumSize.x > 0.0f && minimumSize.y > 0.0f ? minimumSize : referenceResolution;
+    const glm::vec2 least = leastSize();
     const glm::vec2 designed = screen / fit;
     const float room = std::max(1.0f, std::min(designed.x / least.x, designed.y / least.y));
     const float player = std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
     return fit * std::min(player, room);
+}
+
+glm::vec2 Canvas::leastSize() const {
+    return minimumSize.x > 0.0f && minimumSize.y > 0.0f ? minimumSize : referenceResolution;
 }
 
 glm::vec2 Canvas::size() const { return glm::vec2(Input::ScreenSize()) / scaleFactor(); }

@@ -31,6 +31,8 @@ public:
     // pushed off the screen. Screens that reflow to smaller areas say so; left at zero it is the
     // reference resolution, where a fixed layout was designed.
     glm::vec2 minimumSize{0.0f};
+    // The area its layout holds in: minimumSize, or the reference resolution where none is stated.
+    glm::vec2 leastSize() const;
 
     // A new root object with a Canvas and its RectTransform, in the active scene.
     static Canvas* Create(std::string_view name = "Canvas", glm::vec2 referenceResolution = {1920.0f, 1080.0f},

@@ -1,4 +1,4 @@
-// A screen's canvas alone, for the tests of layout rules: its size in canvas units on a screen of
+// A screen's canvas alone, for the tests of the game's layout rules: its size in canvas units on a screen of
 // any shape at any interface size, with no scene around it.
 #pragma once
 
@@ -6,6 +6,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InterfaceScale.h"
+#include "game/Scripts/CanvasScalerAdjuster.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,11 @@ namespace Zelmora {
 
 class LayoutCanvas : public ::testing::Test {
 protected:
+    // Screens of every shape a layout rule must hold on: 16:9, 4:3, 21:9 and wider, portrait
+    // phones, a square and a tall tablet.
+    static constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {1680, 720}, {2560, 1080}, {540, 720},
+                                              {720, 1280}, {1080, 2400}, {800, 800},  {3840, 1080}, {2048, 1536}};
+
     // The canvas holds its layout down to this area (Canvas::minimumSize).
     explicit LayoutCanvas(glm::vec2 minimum) : minimum(minimum) {}
     void SetUp() override {
@@ -31,6 +37,12 @@ protected:
         Engine::InterfaceScale::value = interface;
         canvas->matchWidthOrHeight = match;
         return canvas->size();
+    }
+    // The same for a game screen's canvas, fitted to the screen's shape as the screens fit it.
+    glm::vec2 ScreenCanvasOn(glm::ivec2 screen, float interface) {
+        const Game::CanvasScalerAdjuster fit;
+        const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
+        return CanvasOn(screen, interface, aspect >= fit.threshold ? fit.wideMatch : fit.tallMatch);
     }
     Engine::Canvas* canvas = nullptr;
 

@@ -36,7 +36,7 @@ std::string Text(std::string_view key) { return LocalizationManager::GetUIText(k
 
 OfferSectionCell::Offer MakeOffer(Engine::Transform& row, std::string_view name, int slot, Color face, Color glow,
                                   std::string_view title, std::string_view picture) {
-    ShopLook::Slot look = ShopLook::MakeSlot(row, name, {ShopLook::SlotX(slot, 6), -20.0f}, face, glow);
+    ShopLook::Slot look = ShopLook::MakeSlot(row, name, {ShopLook::SlotX(slot, OfferSectionCell::kOfferSlots), -20.0f}, face, glow);
     OfferSectionCell::Offer offer;
     offer.content = look.content;
     offer.soldOut = ShopLook::SoldOut(*look.card, title);

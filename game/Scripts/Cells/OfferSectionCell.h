@@ -35,6 +35,8 @@ class AdButton;
 
 class OfferSectionCell : public ZelmoraCellView {
 public:
+    // The free worm, the free food, the free key, the paid key, no more ads and the discounted worm.
+    static constexpr int kOfferSlots = 6;
     static constexpr float kSoldOutSeconds = 0.3f;
     static constexpr int kWormBodyImages = 4;
 

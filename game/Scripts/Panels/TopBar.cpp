@@ -23,6 +23,9 @@
 #include "game/Scripts/Scenes/ShopScene.h"
 
 #include <fmt/format.h>
+#include <glm/common.hpp>
+
+#include <algorithm>
 
 namespace Zelmora::Game {
 
@@ -32,6 +35,17 @@ using Engine::RectTransform;
 namespace {
 constexpr float kBarHeight = 150.0f;
 constexpr glm::vec2 kPillSize{330.0f, 92.0f};
+// The settings button's right edge from the bar's left, and the counters' group from the right.
+constexpr float kLeftInset = 40.0f;
+constexpr float kSettingsX = -30.0f;
+constexpr float kSettingsSize = 110.0f;
+constexpr float kSettingsRight = kLeftInset + 100.0f + kSettingsX + kSettingsSize * 0.5f;
+constexpr float kRightInset = 30.0f;
+constexpr float kCountersWidth = 1200.0f;
+constexpr float kPillStep = kPillSize.x + 90.0f;
+// A pill's icon overlaps its left end by this much.
+constexpr float kIconOverhang = 56.0f - 8.0f;
+constexpr float kCounterGap = 24.0f;
 
 struct Pill {
     RectTransform* root;
@@ -88,14 +102,15 @@ TopBar* TopBar::Build() {
     shade->raycastTarget = false;
 
     RectTransform* left = RectTransform::Create("Left", &root->transform());
-    left->Place({0.0f, 0.5f}, {40.0f, 0.0f}, {200.0f, kBarHeight}, {0.0f, 0.5f});
-    Engine::Button* settings = WindowLook::MakeButton(left->transform(), "SettingsButton", "\u2699",
-                                                      WindowLook::ButtonStyle::Blue, {-30.0f, 0.0f}, {110.0f, 110.0f});
+    left->Place({0.0f, 0.5f}, {kLeftInset, 0.0f}, {200.0f, kBarHeight}, {0.0f, 0.5f});
+    Engine::Button* settings = WindowLook::MakeButton(left->transform(), "SettingsButton", "\u2699", WindowLook::ButtonStyle::Blue,
+                                                      {kSettingsX, 0.0f}, glm::vec2(kSettingsSize));
     settings->Listen(settings->onClick, [bar] { bar->OpenSettings(); });
 
     RectTransform* right = RectTransform::Create("Right", &root->transform());
-    right->Place({1.0f, 0.5f}, {-30.0f, 0.0f}, {1200.0f, kBarHeight}, {1.0f, 0.5f});
-    const float step = kPillSize.x + 90.0f;
+    right->Place({1.0f, 0.5f}, {-kRightInset, 0.0f}, {kCountersWidth, kBarHeight}, {1.0f, 0.5f});
+    bar->counters = right;
+    const float step = kPillStep;
     Pill keys = MakePill(right->transform(), "Keys", ArtNames::kKeyIcon, {-step, 0.0f});
     Pill coins = MakePill(right->transform(), "Coins", ArtNames::kCoinsIcon, {0.0f, 0.0f});
     Pill gems = MakePill(right->transform(), "Gems", ArtNames::kGemsIcon, {step, 0.0f});
@@ -112,6 +127,26 @@ TopBar* TopBar::Build() {
 
     root->gameObject().SetActive(false);
     return bar;
+}
+
+float TopBar::CountersScale(float width, bool keysShown) {
+    // From the group's right end to the left end of its leftmost pill (keys, else coins).
+    const float reach = kCountersWidth * 0.5f + (keysShown ? kPillStep : 0.0f) + kPillSize.x * 0.5f + kIconOverhang;
+    const float room = width - kRightInset - kSettingsRight - kCounterGap;
+    return std::clamp(room / reach, 0.1f, 1.0f);
+}
+
+void TopBar::LateUpdate() {
+    Engine::Canvas* own = gameObject().GetComponentInParent<Engine::Canvas>();
+    if (!own) return;
+    glm::vec2 least{0.0f};
+    for (const Engine::Canvas* under : Engine::Canvas::ActiveCanvases())
+        if (under != own && under->sortingOrder < own->sortingOrder) least = glm::max(least, under->leastSize());
+    own->minimumSize = least;
+    if (counters) {
+        const float scale = CountersScale(own->size().x, keyGroup && keyGroup->gameObject().activeSelf());
+        counters->transform().SetLocalScale({scale, scale, 1.0f});
+    }
 }
 
 void TopBar::OpenSettings() {

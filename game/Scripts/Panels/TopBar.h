@@ -4,6 +4,11 @@
 // The wallet counts its labels from one balance to the next (UpdateAnimBasic/Premium) and raises
 // the two balance events every screen with prices listens to. A match fades it out and switches
 // it off; the way back to the menu switches it on again.
+//
+// The bar grows with the interface size as far as the screen under it does (the most any screen
+// canvas under it lets its layout grow), so each screen keeps the bar's height in its own units
+// clear. Where the counters with the key counter would reach the settings button on a narrow
+// screen, they are drawn smaller towards the right edge.
 #pragma once
 
 #include "engine/core/Event.h"
@@ -14,6 +19,7 @@
 namespace Zelmora::Engine {
 class Button;
 class CanvasGroup;
+class RectTransform;
 class UIText;
 }  // namespace Zelmora::Engine
 
@@ -40,7 +46,12 @@ public:
     Engine::UIText* keyValue = nullptr;
     Engine::CanvasGroup* keyGroup = nullptr;
     Engine::Button* buyMoreGemsButton = nullptr;
+    Engine::RectTransform* counters = nullptr;
     bool forceDisable = false;
+
+    // The counters' scale on a bar this wide (canvas units), with the key counter shown or not:
+    // 1, or less where they would come nearer the settings button than a gap.
+    static float CountersScale(float width, bool keysShown);
 
     // The bar on its own persistent canvas, switched off until the start-up shows it.
     static TopBar* Build();
@@ -62,6 +73,8 @@ public:
     // Without a store gems cannot be bought: the gems' buy-more button greys out and stops
     // taking taps, so the player sees it rather than meeting an empty shop.
     void SetStoreAvailable(bool available);
+
+    void LateUpdate() override;
 
 private:
     void OpenShop(int section);

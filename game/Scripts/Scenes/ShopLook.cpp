@@ -44,14 +44,14 @@ RectTransform* ShopLook::Frame(Engine::Transform& canvas, std::string_view title
     RectTransform* screen = RectTransform::Create("Screen", &canvas);
     screen->Stretch();
     Engine::Button* back = WindowLook::MakeButton(screen->transform(), "BackButton", "\u25C0",
-                                                  WindowLook::ButtonStyle::Yellow, {0.0f, 0.0f}, {130.0f, 110.0f});
+                                                  WindowLook::ButtonStyle::Yellow, {0.0f, 0.0f}, kBackSize);
     auto* backRect = back->gameObject().GetComponent<RectTransform>();
-    backRect->Place({0.0f, 1.0f}, {110.0f, -kTopBarHeight - 85.0f}, {130.0f, 110.0f});
+    backRect->Place({0.0f, 1.0f}, {kBackX, -kHeaderFromTop}, kBackSize);
     back->gameObject().AddComponent<SceneButton>()->sceneToLoad = SceneType::ZE_Menu;
 
     // The screen's name on a ribbon beside the back button.
     RectTransform* ribbon = RectTransform::Create("Title", &screen->transform());
-    ribbon->Place({0.0f, 1.0f}, {360.0f, -kTopBarHeight - 85.0f}, {310.0f, 96.0f});
+    ribbon->Place({0.0f, 1.0f}, {kTitleX, -kHeaderFromTop}, kTitleSize);
     Rounded(*ribbon, Color::Hex(0xB5560B), 1.0f);
     Rounded(*Stretched("Face", ribbon->transform(), {0.0f, 8.0f}, {0.0f, 0.0f}), WindowLook::kRibbonColor, 1.0f);
     RectTransform* shine = RectTransform::Create("Shine", &ribbon->transform());
@@ -180,7 +180,7 @@ ShopLook::Slot ShopLook::MakeSlot(Engine::Transform& parent, std::string_view na
 
 RectTransform* ShopLook::Section(Engine::Transform& parent, std::string_view title, Color accent) {
     RectTransform* cell = RectTransform::Create("Section", &parent);
-    cell->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, 760.0f}, {0.5f, 1.0f});
+    cell->Place({0.5f, 1.0f}, {0.0f, 0.0f}, {0.0f, kSectionHeight}, {0.5f, 1.0f});
     RectTransform* header = RectTransform::Create("Header", &cell->transform());
     header->Place({0.5f, 1.0f}, {0.0f, -42.0f}, {560.0f, 66.0f});
     Rounded(*header, Color(accent.r * 0.55f, accent.g * 0.55f, accent.b * 0.55f, 0.9f), 0.8f);
@@ -188,7 +188,8 @@ RectTransform* ShopLook::Section(Engine::Transform& parent, std::string_view tit
     WindowLook::Label(header->transform(), "Label", "<b>" + std::string(title) + "</b>", 44.0f, {0.0f, 4.0f},
                       {520.0f, 60.0f});
     RectTransform* row = RectTransform::Create("Row", &cell->transform());
-    row->Place({0.5f, 0.5f}, {0.0f, -36.0f}, {1880.0f, kSlotSize.y});
+    // Hung from the section's top, so the lines a narrow screen adds go downwards.
+    row->Place({0.5f, 1.0f}, {0.0f, -kSectionHeight * 0.5f - 36.0f}, {1880.0f, kSlotSize.y});
     return cell;
 }
 

@@ -32,7 +32,13 @@ class ShopLook {
 public:
     // The top of the screen the top bar leaves free, in canvas units from the top edge.
     static constexpr float kTopBarHeight = 150.0f;
-    static constexpr float kHeaderY = 310.0f;
+    // The header row under it: the back button and the title ribbon beside it, their middles this
+    // far from the top edge and from the left edge.
+    static constexpr float kHeaderFromTop = kTopBarHeight + 85.0f;
+    static constexpr float kBackX = 110.0f;
+    static constexpr glm::vec2 kBackSize{130.0f, 110.0f};
+    static constexpr float kTitleX = 360.0f;
+    static constexpr glm::vec2 kTitleSize{310.0f, 96.0f};
 
     // "Screen", stretched over the canvas, with the backdrop behind it, the back button to the menu
     // ("Screen/BackButton") on the left of the header row and the title ribbon ("Screen/Title").
@@ -73,11 +79,14 @@ public:
         Engine::UIText* timerText;
     };
     static constexpr glm::vec2 kSlotSize{286.0f, 560.0f};
+    // A section cell's height with one line of slots.
+    static constexpr float kSectionHeight = 760.0f;
     static Slot MakeSlot(Engine::Transform& parent, std::string_view name, glm::vec2 position, Engine::Color face,
                          Engine::Color glow);
 
     // A shop section's cell: an element under the list's content with a header ribbon of its
-    // title ("Header/Label"); the slots go on its "Row", centred below the header.
+    // title ("Header/Label"); the slots go on its "Row", centred below the header (ShopLayout
+    // moves them into more lines on a narrow screen).
     static Engine::RectTransform* Section(Engine::Transform& parent, std::string_view title, Engine::Color accent);
     // The x of slot i of n across a section's row, kSlotSize wide with a gap between.
     static float SlotX(int i, int n);

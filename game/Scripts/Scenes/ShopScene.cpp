@@ -15,6 +15,7 @@
 #include "game/Scripts/Cells/GemSectionCell.h"
 #include "game/Scripts/Cells/OfferSectionCell.h"
 #include "game/Scripts/Cells/ZelmoraCellView.h"
+#include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 #include "game/Scripts/UINotificationBadge.h"
@@ -28,8 +29,8 @@ namespace {
 constexpr const char* kSectionNames[kShopSectionCount] = {"Offers", "Boosters", "Coins", "Gems"};
 constexpr UINotificationType kSectionBadges[kShopSectionCount] = {UINotificationType::Offers, UINotificationType::Shop_Boosters,
                                                                    UINotificationType::Shop_FreeCoins, UINotificationType::Shop_FreeGems};
-constexpr float kTabWidth = 300.0f;
-constexpr float kTabGap = 22.0f;
+constexpr float kTabWidth = ShopLayout::kTabWidth;
+constexpr float kTabGap = ShopLayout::kTabGap;
 }  // namespace
 
 std::string ShopScene::NavigationButtonName(ShopSectionType section) {
@@ -40,10 +41,12 @@ void ShopScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Shop"));
+    canvas->minimumSize = ShopLayout::kMinimumCanvas;
     auto* shop = canvas->gameObject().AddComponent<ShopScene>();
 
+    // Placed by ShopLayout once the canvas's size is known.
     Engine::RectTransform* row = Engine::RectTransform::Create("Navigation", &screen->transform());
-    row->Place({0.5f, 1.0f}, {200.0f, -ShopLook::kTopBarHeight - 85.0f}, {4.0f * kTabWidth + 3.0f * kTabGap, 110.0f});
+    shop->navigation = row;
     for (int i = 0; i < kShopSectionCount; ++i) {
         const auto section = static_cast<ShopSectionType>(i);
         const float x = (static_cast<float>(i) - 1.5f) * (kTabWidth + kTabGap);
@@ -59,11 +62,35 @@ void ShopScene::Build(Engine::Scene&) {
     shop->focusButton = ShopLook::Focus(row->transform(), {kTabWidth - 60.0f, 16.0f});
 
     shop->scroller = Engine::RecycledList::Create("Sections", &screen->transform());
-    auto* listRect = shop->scroller->gameObject().GetComponent<Engine::RectTransform>();
-    listRect->Stretch({20.0f, 20.0f}, {20.0f, ShopLook::kTopBarHeight + 160.0f});
-
     shop->sectionTemplates = {OfferSectionCell::Build, BoosterSectionCell::Build, CoinSectionCell::Build,
                               GemSectionCell::Build};
+    shop->sectionCards = {OfferSectionCell::kOfferSlots, GameConfig::kShopBoosterSlots, GameConfig::kShopCoinSlots,
+                          GameConfig::kShopGemSlots};
+    shop->ApplyLayout(canvas->size());
+}
+
+void ShopScene::LateUpdate() {
+    const Engine::Canvas* canvas = gameObject().GetComponent<Engine::Canvas>();
+    if (canvas && canvas->size() != laidOut) ApplyLayout(canvas->size());
+}
+
+void ShopScene::ApplyLayout(glm::vec2 canvas) {
+    laidOut = canvas;
+    const ShopLayout::Header header = ShopLayout::ArrangeHeader(canvas);
+    if (navigation) header.tabs.PlaceOn(*navigation);
+    if (!scroller) return;
+    const float inset = ShopLayout::kListInset;
+    scroller->gameObject().GetComponent<Engine::RectTransform>()->Stretch({inset, inset}, {inset, header.listTop});
+    for (size_t i = 0; i < sectionGrids.size(); ++i)
+        sectionGrids[i] = ShopLayout::ArrangeCards(sectionCards[i], canvas.x - 2.0f * inset);
+    // The sections' heights changed with their lines: measure them again and show the same one.
+    if (scroller->numberOfCells() > 0) {
+        const int shown = SelectedSection;
+        jumping = true;
+        scroller->ReloadData();
+        jumping = false;
+        ActivateSection(shown);
+    }
 }
 
 void ShopScene::ZelmoraAwake() {
@@ -103,7 +130,10 @@ void ShopScene::ActivateSection(int sectionIndex) {
     SwitchFocus(sectionIndex);
     if (!scroller) return;
     jumping = true;
-    scroller->JumpToDataIndex(sectionIndex, 0.5f, 0.5f, false);
+    // In the middle of the view where it shows whole, else from its top, its header in view.
+    const float height = sectionGrids[static_cast<size_t>(sectionIndex)].height;
+    const float at = ShopLayout::SectionAlignment(height, scroller->viewSize());
+    scroller->JumpToDataIndex(sectionIndex, at, at, false);
     jumping = false;
 }
 
@@ -122,12 +152,17 @@ void ShopScene::OnValueChanged(float position) {
 
 int ShopScene::GetNumberOfCells(Engine::RecycledList&) { return static_cast<int>(sectionTemplates.size()); }
 
-float ShopScene::GetCellViewSize(Engine::RecycledList&, int) { return kSectionHeight; }
+float ShopScene::GetCellViewSize(Engine::RecycledList&, int dataIndex) {
+    return sectionGrids[static_cast<size_t>(dataIndex)].height;
+}
 
 Engine::RecycledListCell* ShopScene::GetCellView(Engine::RecycledList& list, int dataIndex, int) {
     // Each section is its own template, so each has its own identifier.
-    return ZelmoraCellView::ForRow(list, "Section" + std::to_string(dataIndex), "SectionCell",
-                                   sectionTemplates[static_cast<size_t>(dataIndex)], dataIndex);
+    ZelmoraCellView* cell = ZelmoraCellView::ForRow(list, "Section" + std::to_string(dataIndex), "SectionCell",
+                                                    sectionTemplates[static_cast<size_t>(dataIndex)], dataIndex);
+    if (auto* rect = cell ? cell->gameObject().GetComponent<Engine::RectTransform>() : nullptr)
+        ShopLayout::PlaceCards(*rect, sectionGrids[static_cast<size_t>(dataIndex)]);
+    return cell;
 }
 
 }  // namespace Zelmora::Game

@@ -13,7 +13,10 @@
 #include "engine/task/Task.h"
 #include "engine/ui/RecycledList.h"
 #include "framework/Scripts/Vocabulary/ShopSectionType.h"
+#include "game/Scripts/Scenes/ShopLayout.h"
 #include "game/Scripts/Scenes/ZelmoraScene.h"
+
+#include <glm/vec2.hpp>
 
 #include <array>
 #include <functional>
@@ -32,8 +35,6 @@ namespace Zelmora::Game {
 class ShopScene : public ZelmoraScene, public Engine::IRecycledListDataSource {
 public:
     static constexpr const char* kCanvasName = "ShopCanvas";
-    // Height of one section cell: each section fills the view below the navigation row.
-    static constexpr float kSectionHeight = 760.0f;
     // The wait before the first jump, so the list has laid itself out.
     static constexpr float kFirstJumpSeconds = 0.015f;
 
@@ -47,9 +48,13 @@ public:
     using SectionTemplate = std::function<Engine::RecycledListCell*(Engine::Transform* parent)>;
 
     Engine::RecycledList* scroller = nullptr;
+    Engine::RectTransform* navigation = nullptr;
     Engine::RectTransform* focusButton = nullptr;
     std::array<Engine::RectTransform*, kShopSectionCount> navigationButtons{};
     std::vector<SectionTemplate> sectionTemplates;
+    // How many cards each section holds, and where they stand on the screen laid out last.
+    std::array<int, kShopSectionCount> sectionCards{};
+    std::array<ShopLayout::Grid, kShopSectionCount> sectionGrids{};
 
     static void Build(Engine::Scene& scene);
     // The navigation button of a section ("OffersButton").
@@ -58,6 +63,10 @@ public:
     void ZelmoraAwake() override;
     void ZelmoraStart() override;
     void ZelmoraDestroy() override;
+    void LateUpdate() override;
+
+    // Places the tabs, the list and the sections' cards for a canvas of this size.
+    void ApplyLayout(glm::vec2 canvas);
 
     void NavigateToSection(int sectionIndex);
     Engine::Task<> NavigateToSection(int sectionIndex, bool immediate);
@@ -74,6 +83,7 @@ private:
     Engine::Subscription scrolled;
     // Our own jumps move the list too; they must not be read back as the player scrolling.
     bool jumping = false;
+    glm::vec2 laidOut{0.0f};
 };
 
 }  // namespace Zelmora::Game

@@ -2,7 +2,6 @@
 // clear of the currency bar and of each other, larger at a larger size, and at 16:9 where they
 // were designed.
 #include "engine/ui/ScaleToFit.h"
-#include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Managers/MenuLayout.h"
 #include "game/Scripts/Panels/ModeSelectionPanel.h"
 #include "tests/support/LayoutCanvas.h"
@@ -23,20 +22,12 @@ using Box = MenuLayout::Box;
 class MenuLayoutTest : public LayoutCanvas {
 protected:
     MenuLayoutTest() : LayoutCanvas(MenuLayout::kMinimumCanvas) {}
-    // The menu's canvas is fitted to the screen's shape as the menu fits it.
-    glm::vec2 MenuOn(glm::ivec2 screen, float interface) {
-        const CanvasScalerAdjuster fit;
-        const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
-        return CanvasOn(screen, interface, aspect >= fit.threshold ? fit.wideMatch : fit.tallMatch);
-    }
 };
 
 TEST_F(MenuLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
-    const glm::ivec2 screens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {1680, 720}, {2560, 1080}, {540, 720},
-                                  {720, 1280}, {1080, 2400}, {800, 800}, {3840, 1080}, {2048, 1536}};
-    for (const glm::ivec2 screen : screens)
+    for (const glm::ivec2 screen : kScreens)
         for (const float size : {0.8f, 1.0f, 1.25f, 1.5f}) {
-            const glm::vec2 c = MenuOn(screen, size);
+            const glm::vec2 c = ScreenCanvasOn(screen, size);
             SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
             const MenuLayout::Placement p = MenuLayout::Arrange(c);
             const Box bar{{c.x * 0.5f, c.y - 75.0f}, {c.x, 150.0f}};
@@ -59,7 +50,7 @@ TEST_F(MenuLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
 }
 
 TEST_F(MenuLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
-    const glm::vec2 c = MenuOn({1280, 720}, 1.0f);
+    const glm::vec2 c = ScreenCanvasOn({1280, 720}, 1.0f);
     const MenuLayout::Placement p = MenuLayout::Arrange(c);
     const auto near = [](glm::vec2 seen, glm::vec2 designed) {
         EXPECT_NEAR(seen.x, designed.x, 0.05f);
@@ -80,7 +71,7 @@ TEST_F(MenuLayoutTest, ALargerInterfaceDrawsThePlayButtonAndTheTilesLarger) {
                                     glm::ivec2(720, 1280)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         const auto pixels = [&](float size) {
-            const MenuLayout::Placement p = MenuLayout::Arrange(MenuOn(screen, size));
+            const MenuLayout::Placement p = MenuLayout::Arrange(ScreenCanvasOn(screen, size));
             const float perUnit = canvas->scaleFactor();
             return std::pair(p.play.size.x * p.play.scale * perUnit, p.sideButtons[0].size.x * p.sideButtons[0].scale * perUnit);
         };
@@ -102,7 +93,7 @@ TEST_F(MenuLayoutTest, ModeCardsWrapIntoTwoLargerRowsOnlyWhereOneRowWouldBeSmall
                  {{540, 720}, 1.0f, 2},   {{540, 720}, 1.5f, 2},  {{720, 1280}, 1.0f, 2},  {{720, 1280}, 0.8f, 2}};
     const glm::vec2 card{320.0f, 580.0f};
     for (const auto& c : cases) {
-        const glm::vec2 area = MenuOn(c.screen, c.size);
+        const glm::vec2 area = ScreenCanvasOn(c.screen, c.size);
         SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.size * 100.0f << " %");
         const ModeSelectionPanel::Arrangement a = ModeSelectionPanel::Arrange(area);
         EXPECT_EQ(a.rows, c.rows);

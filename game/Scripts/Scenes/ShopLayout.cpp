@@ -1,0 +1,83 @@
+#include "game/Scripts/Scenes/ShopLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Scripts/Scenes/ShopLook.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Zelmora::Game {
+
+namespace {
+
+constexpr float kEdge = 24.0f;
+constexpr float kGap = 20.0f;
+// The tabs' designed place: their middle this far right of the screen's, beside the title.
+constexpr float kTabsRightOfMiddle = 200.0f;
+// The focus marker hangs this far under the tabs' row (at the row's scale).
+constexpr float kMarkerDrop = 20.0f;
+// Between a section's lines of cards, and under the last one (its shadow and the gap to the next
+// section's header).
+constexpr float kLineStep = ShopLook::kSlotSize.y + 30.0f;
+// The section's header ribbon keeps this margin under the section's top.
+constexpr float kOverHeader = 9.0f;
+// Each card a little under the middle of its section's row.
+constexpr float kCardY = -20.0f;
+
+}  // namespace
+
+ShopLayout::Header ShopLayout::ArrangeHeader(glm::vec2 canvas) {
+    const float w = canvas.x, h = canvas.y;
+    const float headerY = h - ShopLook::kHeaderFromTop;
+    Header p;
+    p.back = {{ShopLook::kBackX, headerY}, ShopLook::kBackSize};
+    p.title = {{ShopLook::kTitleX, headerY}, ShopLook::kTitleSize};
+    // Beside the title as designed, slid left towards it on a narrower screen while it still fits.
+    const float besideFrom = p.title.Max().x + 12.0f;
+    const float besideX = std::max(besideFrom + kTabRow.x * 0.5f, w * 0.5f + kTabsRightOfMiddle);
+    if (besideX + kTabRow.x * 0.5f <= w - kEdge) {
+        p.tabs = {{besideX, headerY}, kTabRow};
+        p.listTop = ShopLook::kHeaderFromTop + kTabRow.y * 0.5f + kGap;
+        return p;
+    }
+    // Under the title, centred, as large as the width allows.
+    p.tabsUnderTitle = true;
+    const float scale = std::min(1.0f, (w - 2.0f * kEdge) / kTabRow.x);
+    const float top = p.back.Min().y - kGap;
+    p.tabs = {{w * 0.5f, top - kTabRow.y * 0.5f * scale}, kTabRow, scale};
+    p.listTop = h - (p.tabs.Min().y - kMarkerDrop * scale - kGap);
+    return p;
+}
+
+ShopLayout::Grid ShopLayout::ArrangeCards(int count, float rowWidth) {
+    Grid g;
+    const float step = ShopLook::SlotX(1, 2) - ShopLook::SlotX(0, 2);
+    const int fit = std::max(1, static_cast<int>(std::floor((rowWidth + step - ShopLook::kSlotSize.x) / step)));
+    const int perLine = std::clamp(fit, 1, std::max(1, count));
+    g.lines = std::max(1, (count + perLine - 1) / perLine);
+    // As many on each line as the lines need, the longer lines first.
+    const int columns = (count + g.lines - 1) / g.lines;
+    g.height = ShopLook::kSectionHeight + static_cast<float>(g.lines - 1) * kLineStep;
+    for (int i = 0; i < count; ++i) {
+        const int line = i / columns;
+        const int onLine = std::min(columns, count - line * columns);
+        g.cards.emplace_back(ShopLook::SlotX(i % columns, onLine), kCardY - static_cast<float>(line) * kLineStep);
+    }
+    return g;
+}
+
+float ShopLayout::SectionAlignment(float sectionHeight, float view) {
+    return (sectionHeight - view) * 0.5f <= kOverHeader ? 0.5f : 0.0f;
+}
+
+void ShopLayout::PlaceCards(Engine::RectTransform& section, const Grid& grid) {
+    const Engine::Transform* row = section.transform().Find("Row");
+    if (!row) return;
+    const size_t cards = std::min(grid.cards.size(), static_cast<size_t>(row->childCount()));
+    for (size_t i = 0; i < cards; ++i)
+        if (auto* card = row->GetChild(static_cast<int>(i))->gameObject().GetComponent<Engine::RectTransform>())
+            card->SetAnchoredPosition(grid.cards[i]);
+}
+
+}  // namespace Zelmora::Game

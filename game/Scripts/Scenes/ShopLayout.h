@@ -1,0 +1,66 @@
+// Where the shop's parts sit on a screen of any shape and interface size. The back button and the
+// title ribbon keep their corner under the currency bar; the section tabs stand beside the title
+// where the width allows (as designed), else on a row of their own under it, drawn smaller only
+// as far as the width asks; the list of sections fills the rest. A section's cards stand in one
+// line where they fit across the list, else in as few balanced lines as the width allows, and the
+// section grows taller by the lines it adds. At 16:9 and the designed size everything sits where
+// it was designed.
+//
+// The rules are plain values in canvas units (origin bottom-left, or a section's row for the
+// cards), so a test can sweep screen shapes without a scene; the shop applies them whenever its
+// canvas changes size.
+#pragma once
+
+#include "engine/ui/LayoutBox.h"
+
+#include <glm/vec2.hpp>
+
+#include <vector>
+
+namespace Zelmora::Engine {
+class RectTransform;
+}
+
+namespace Zelmora::Game {
+
+class ShopLayout {
+public:
+    using Box = Engine::LayoutBox;
+    struct Header {
+        Box back, title, tabs;
+        bool tabsUnderTitle = false;
+        // From the canvas's top edge down to the top of the list of sections.
+        float listTop = 0.0f;
+    };
+    struct Grid {
+        int lines = 1;
+        // The section cell's height along the list.
+        float height = 0.0f;
+        // Each card's centre about the section's row (the first line's designed middle).
+        std::vector<glm::vec2> cards;
+    };
+
+    // The smallest shop canvas the rules hold on: the tabs all but at full size on their own row,
+    // and a section of one line of cards whole in the list under them.
+    static constexpr glm::vec2 kMinimumCanvas{1280.0f, 1180.0f};
+    // The list of sections keeps this far from the screen's sides and bottom.
+    static constexpr float kListInset = 20.0f;
+    // The navigation row of four tabs.
+    static constexpr float kTabWidth = 300.0f;
+    static constexpr float kTabGap = 22.0f;
+    static constexpr glm::vec2 kTabRow{4.0f * kTabWidth + 3.0f * kTabGap, 110.0f};
+
+    static Header ArrangeHeader(glm::vec2 canvas);
+    // count cards across a row rowWidth wide.
+    static Grid ArrangeCards(int count, float rowWidth);
+    // A section's header and its first line of cards, from its top (the room under the line apart).
+    static constexpr float kHeaderAndLine = 696.0f;
+    // Where in the view a section is shown when its tab is chosen (0 from the view's top, 0.5 in its
+    // middle): in the middle where that cuts at most the margin over its header, else from the
+    // top, its header and first line in view.
+    static float SectionAlignment(float sectionHeight, float view);
+    // Moves a section cell's cards (its row's children, in order) to the grid's places.
+    static void PlaceCards(Engine::RectTransform& section, const Grid& grid);
+};
+
+}  // namespace Zelmora::Game

@@ -1,0 +1,156 @@
+// Where the shop's parts sit on screens of every shape and at every interface size: the header
+// and the tabs on the screen, clear of the currency bar and of each other; every section's cards
+// across the list, apart, inside their section, with a line of cards whole in the list; larger at
+// a larger size where the screen has room; and at 16:9 where they were designed.
+#include "engine/ui/ScaleToFit.h"
+#include "game/Scripts/Cells/OfferSectionCell.h"
+#include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Panels/TopBar.h"
+#include "game/Scripts/Scenes/ShopLayout.h"
+#include "game/Scripts/Scenes/ShopLook.h"
+#include "tests/support/LayoutCanvas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Zelmora::Game {
+namespace {
+
+using Box = ShopLayout::Box;
+
+constexpr int kSectionCards[] = {OfferSectionCell::kOfferSlots, GameConfig::kShopBoosterSlots, GameConfig::kShopCoinSlots,
+                                 GameConfig::kShopGemSlots};
+
+class ShopLayoutTest : public LayoutCanvas {
+protected:
+    ShopLayoutTest() : LayoutCanvas(ShopLayout::kMinimumCanvas) {}
+};
+
+TEST_F(ShopLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
+    for (const glm::ivec2 screen : kScreens)
+        for (const float size : {0.8f, 1.0f, 1.25f, 1.5f}) {
+            const glm::vec2 c = ScreenCanvasOn(screen, size);
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
+            const ShopLayout::Header h = ShopLayout::ArrangeHeader(c);
+            const Box bar{{c.x * 0.5f, c.y - ShopLook::kTopBarHeight * 0.5f}, {c.x, ShopLook::kTopBarHeight}};
+            const float listTop = c.y - h.listTop;
+            const Box list{{c.x * 0.5f, (listTop + ShopLayout::kListInset) * 0.5f},
+                           {c.x - 2.0f * ShopLayout::kListInset, listTop - ShopLayout::kListInset}};
+            const std::vector<std::pair<std::string, Box>> boxes = {
+                {"currency bar", bar}, {"back", h.back}, {"title", h.title}, {"tabs", h.tabs}, {"list", list}};
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(boxes[i].second.Inside(c, 0.05f)) << boxes[i].first << " leaves the screen";
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second, 0.05f)) << boxes[i].first << " over " << boxes[j].first;
+            }
+            EXPECT_GT(h.tabs.scale, 0.9f) << "tabs drawn too small to read";
+            // The first line of a section and its header show whole in the list.
+            EXPECT_GE(list.size.y, ShopLayout::kHeaderAndLine);
+
+            for (const int count : kSectionCards) {
+                const ShopLayout::Grid g = ShopLayout::ArrangeCards(count, list.size.x);
+                ASSERT_EQ(g.cards.size(), static_cast<size_t>(count));
+                // Cards about the row, whose middle hangs from the section's top as designed.
+                const float rowFromTop = ShopLook::kSectionHeight * 0.5f + 36.0f;
+                for (size_t i = 0; i < g.cards.size(); ++i) {
+                    const Box card{{list.size.x * 0.5f + g.cards[i].x, g.height - rowFromTop + g.cards[i].y}, ShopLook::kSlotSize};
+                    EXPECT_TRUE(card.Inside({list.size.x, g.height}, 0.05f)) << count << " cards: card " << i << " leaves its section";
+                    for (size_t j = 0; j < i; ++j) {
+                        const Box other{{list.size.x * 0.5f + g.cards[j].x, g.height - rowFromTop + g.cards[j].y}, ShopLook::kSlotSize};
+                        EXPECT_FALSE(card.Overlaps(other, 0.05f)) << count << " cards: " << i << " over " << j;
+                    }
+                }
+            }
+        }
+}
+
+TEST_F(ShopLayoutTest, ALargerInterfaceDrawsTheCardsAndTabsLargerWhereTheScreenHasRoom) {
+    for (const glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(540, 720), glm::ivec2(720, 1280)}) {
+        SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
+        const auto pixels = [&](float size) {
+            const ShopLayout::Header h = ShopLayout::ArrangeHeader(ScreenCanvasOn(screen, size));
+            return std::pair(ShopLook::kSlotSize.x * canvas->scaleFactor(), h.tabs.size.x * h.tabs.scale * canvas->scaleFactor());
+        };
+        const auto [card100, tabs100] = pixels(1.0f);
+        const auto [card150, tabs150] = pixels(1.5f);
+        EXPECT_GT(card150, card100 * 1.15f);
+        EXPECT_GT(tabs150, tabs100 * 1.15f);
+    }
+    // In portrait the whole step.
+    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)}) {
+        ScreenCanvasOn(screen, 1.0f);
+        const float designed = canvas->scaleFactor();
+        ScreenCanvasOn(screen, 1.5f);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), designed * 1.5f) << screen.x << "x" << screen.y;
+    }
+}
+
+// Six cards stand in one line where they fit, else in balanced lines (three over three, three over
+// two), and the section grows by the lines it adds.
+TEST_F(ShopLayoutTest, CardsWrapIntoBalancedLinesOnlyWhereOneLineDoesNotFit) {
+    const struct {
+        int count;
+        float width;
+        int lines;
+        std::vector<int> perLine;
+    } cases[] = {{6, 1880.0f, 1, {6}}, {5, 1880.0f, 1, {5}}, {6, 1240.0f, 2, {3, 3}}, {5, 1240.0f, 2, {3, 2}},
+                 {6, 1534.0f, 2, {3, 3}}, {5, 1534.0f, 1, {5}},  {6, 600.0f, 3, {2, 2, 2}}, {5, 280.0f, 5, {1, 1, 1, 1, 1}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.count << " cards across " << c.width);
+        const ShopLayout::Grid g = ShopLayout::ArrangeCards(c.count, c.width);
+        EXPECT_EQ(g.lines, c.lines);
+        EXPECT_FLOAT_EQ(g.height, ShopLook::kSectionHeight + static_cast<float>(c.lines - 1) * (ShopLook::kSlotSize.y + 30.0f));
+        std::vector<int> perLine;
+        float lineY = 1e9f;
+        for (const glm::vec2 card : g.cards) {
+            if (card.y < lineY - 1.0f) {
+                perLine.push_back(0);
+                lineY = card.y;
+            }
+            ++perLine.back();
+        }
+        EXPECT_EQ(perLine, c.perLine);
+    }
+}
+
+TEST_F(ShopLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
+    const glm::vec2 c = ScreenCanvasOn({1280, 720}, 1.0f);
+    ASSERT_EQ(c, glm::vec2(1920.0f, 1080.0f));
+    const ShopLayout::Header h = ShopLayout::ArrangeHeader(c);
+    EXPECT_FALSE(h.tabsUnderTitle);
+    EXPECT_EQ(h.tabs.centre, glm::vec2(960.0f + 200.0f, 1080.0f - 235.0f));
+    EXPECT_EQ(h.tabs.scale, 1.0f);
+    EXPECT_EQ(h.listTop, 310.0f);
+    EXPECT_EQ(h.back.centre, glm::vec2(110.0f, 1080.0f - 235.0f));
+    EXPECT_EQ(h.title.centre, glm::vec2(360.0f, 1080.0f - 235.0f));
+    for (const int count : kSectionCards) {
+        const ShopLayout::Grid g = ShopLayout::ArrangeCards(count, c.x - 40.0f);
+        EXPECT_EQ(g.height, 760.0f);
+        for (int i = 0; i < count; ++i) EXPECT_EQ(g.cards[static_cast<size_t>(i)], glm::vec2(ShopLook::SlotX(i, count), -20.0f));
+    }
+    // Its sections are centred in the list, a little taller than it, as designed.
+    EXPECT_EQ(ShopLayout::SectionAlignment(760.0f, 1080.0f - 310.0f - 20.0f), 0.5f);
+    // A 16:9 screen keeps the shop as designed at a larger size too: a line of cards needs the height.
+    EXPECT_EQ(ScreenCanvasOn({1280, 720}, 1.5f), glm::vec2(1920.0f, 1080.0f));
+}
+
+// The currency bar's counters keep clear of the settings button on the narrowest screen under
+// them (the menu's, with the key counter of the mode choice), and as designed where there is room.
+TEST(TopBarLayout, TheCountersKeepClearOfTheSettingsButtonAndAreDrawnSmallerOnlyWhereNeeded) {
+    const float settingsRight = 40.0f + 100.0f - 30.0f + 55.0f;
+    for (const float width : {1100.0f, 1280.0f, 1400.0f, 1920.0f, 2520.0f})
+        for (const bool keys : {false, true}) {
+            const float scale = TopBar::CountersScale(width, keys);
+            const float leftmost = width - 30.0f - (600.0f + (keys ? 420.0f : 0.0f) + 165.0f + 48.0f) * scale;
+            EXPECT_GE(leftmost, settingsRight + 20.0f) << width << (keys ? " with keys" : "");
+            if (width >= 1920.0f || (!keys && width >= 1100.0f)) {
+                EXPECT_EQ(scale, 1.0f) << width;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace Zelmora::Game
