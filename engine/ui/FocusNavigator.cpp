@@ -121,11 +121,12 @@ Selectable* Nearest(const std::vector<Selectable*>& controls, const ScreenBox& f
 
 bool ScrollsAlong(const ScrollRect& list, int axis) { return axis == 0 ? list.horizontal : list.vertical; }
 
-// The innermost scrolling list around a control that scrolls along an axis.
-ScrollRect* ListAround(Selectable& control, int axis) {
+// The innermost scrolling list around a control that scrolls along an axis (any list with none).
+ScrollRect* ListAround(Selectable& control, std::optional<int> axis) {
     for (Transform* t = control.transform().GetParent(); t; t = t->GetParent()) {
         auto* list = t->gameObject().GetComponent<ScrollRect>();
-        if (list && list->isActiveAndEnabled() && list->contentRect() && list->viewRect() && ScrollsAlong(*list, axis))
+        if (list && list->isActiveAndEnabled() && list->contentRect() && list->viewRect() &&
+            (!axis || ScrollsAlong(*list, *axis)))
             return list;
     }
     return nullptr;
@@ -304,7 +305,27 @@ bool FocusNavigator::Move(glm::vec2 direction) {
         }
     }
 
-    if (Selectable* best = Nearest(Candidates(), from, current, axis, sense)) {
+    // Out of a list only past its edge that way, to the nearest of the controls there: wholly
+    // beyond the list's view and no further from its edge than the row nearest it (past the skins
+    // the buy button over them, not a button in the screen's corner that lies further that way).
+    std::vector<Selectable*> candidates = Candidates();
+    if (ScrollRect* around = ListAround(*current, std::nullopt)) {
+        const ScreenBox view = BoxOf(*around->viewRect());
+        const auto beyond = [&](const Selectable& control) {
+            const ScreenBox box = BoxOf(*control.gameObject().GetComponent<RectTransform>());
+            return sense > 0.0f ? box.min[axis] - view.max[axis] : view.min[axis] - box.max[axis];
+        };
+        const auto inside = [&](const Selectable& control) {
+            return control.transform().IsChildOf(&around->contentRect()->transform());
+        };
+        std::erase_if(candidates, [&](Selectable* control) { return !inside(*control) && beyond(*control) < -1.0f; });
+        float nearest = std::numeric_limits<float>::max();
+        for (const Selectable* control : candidates)
+            if (!inside(*control)) nearest = std::min(nearest, beyond(*control));
+        const float row = from.max[axis] - from.min[axis];
+        std::erase_if(candidates, [&](Selectable* control) { return !inside(*control) && beyond(*control) > nearest + row; });
+    }
+    if (Selectable* best = Nearest(candidates, from, current, axis, sense)) {
         Focus(best, false);
         return true;
     }

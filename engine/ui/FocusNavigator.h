@@ -6,6 +6,8 @@
 // Along a scrolling list (a ScrollRect, or a RecycledList that makes its cells as they come into
 // view) a direction goes through the list's entries, the ones out of view too: the list scrolls
 // so that the focused entry and its ring show, and the focus leaves the list past its last entry.
+// It leaves a list, along it or across it, only for a control that lies wholly beyond the list's
+// edge that way; where there is none it stays on the entry.
 //
 // The ring is hidden until the first direction (which shows the focus where it is, or on the
 // control marked focusFirst, else the largest), and goes again when the mouse or a finger is used, so a

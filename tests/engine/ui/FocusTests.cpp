@@ -294,6 +294,30 @@ TEST_P(ListFocusWorld, WithNothingFurtherTheListStaysAndSoDoesTheFocus) {
     EXPECT_FLOAT_EQ(scroll->scrollOffset().y, offset);
 }
 
+// Out of a list the focus goes only past its edge: a control in a corner that merely lies further
+// that way than an entry is not where a player pressing across the list expects to land.
+TEST_P(ListFocusWorld, AcrossTheListTheFocusLeavesOnlyForAControlBeyondItsEdge) {
+    Build();
+    Button("Corner", {1100, 1020});
+    Frame();
+    FocusNavigator::Move({0, 1});
+    ASSERT_EQ(FocusedName(), "Row 0");
+    EXPECT_FALSE(FocusNavigator::Move({1, 0}));
+    EXPECT_EQ(FocusedName(), "Row 0");
+    Button("Beside", {1400, 540});
+    Frame();
+    EXPECT_TRUE(FocusNavigator::Move({1, 0}));
+    EXPECT_EQ(FocusedName(), "Beside");
+    // Back into the list beside it, then up past the first row: to the control over the list,
+    // not to the one in the corner beyond it.
+    FocusNavigator::Move({-1, 0});
+    ASSERT_EQ(FocusedName(), "Row 2");
+    FocusNavigator::Move({0, -1});
+    FocusNavigator::Move({0, -1});
+    FocusNavigator::Move({0, -1});
+    EXPECT_EQ(FocusedName(), "Above");
+}
+
 INSTANTIATE_TEST_SUITE_P(RecycledOrPlain, ListFocusWorld, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Recycled" : "Plain"; });
 
