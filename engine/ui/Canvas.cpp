@@ -89,7 +89,7 @@ Canvas* Canvas::Create(std::string_view name, glm::vec2 reference, float match) 
     return canvas;
 }
 
-float Canvas::scaleFactor() const {
+float Canvas::fitScale() const {
     const glm::vec2 screen(Input::ScreenSize());
     if (screen.x <= 0 || screen.y <= 0 || referenceResolution.x <= 0 || referenceResolution.y <= 0) return 1.0f;
     // Blending on a log scale keeps a screen twice as wide and half as tall at scale 1 when
@@ -97,19 +97,27 @@ float Canvas::scaleFactor() const {
     const float logWidth = std::log2(screen.x / referenceResolution.x);
     const float logHeight = std::log2(screen.y / referenceResolution.y);
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
-    const float fit = std::exp2(logWidth + (logHeight - logWidth) * match);
+    return std::exp2(logWidth + (logHeight - logWidth) * match);
+}
+
+float Canvas::roomIn(glm::vec2 area) const {
+    const glm::vec2 designed = glm::vec2(Input::ScreenSize()) / fitScale();
+    return std::max(1.0f, std::min(designed.x / area.x, designed.y / area.y));
+}
+
+float Canvas::scaleFactor() const {
     // A larger interface grows only as far as the screen's layout holds: the canvas at the fitted
     // scale has some room beyond the smallest area the layout takes, and the growth stops there (a
     // fixed layout on the reference area has none on the side it is fitted to).
-    const glm::vec2 least = leastSize();
-    const glm::vec2 designed = screen / fit;
-    const float room = std::max(1.0f, std::min(designed.x / least.x, designed.y / least.y));
     const float player = std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
-    return fit * std::min(player, room);
+    return fitScale() * std::min(player, roomIn(leastSize()));
 }
 
 glm::vec2 Canvas::leastSize() const {
-    return minimumSize.x > 0.0f && minimumSize.y > 0.0f ? minimumSize : referenceResolution;
+    const glm::vec2 least = minimumSize.x > 0.0f && minimumSize.y > 0.0f ? minimumSize : referenceResolution;
+    // Of two areas the one this screen's shape leaves more room around.
+    const bool alternative = alternativeMinimumSize.x > 0.0f && alternativeMinimumSize.y > 0.0f;
+    return alternative && roomIn(alternativeMinimumSize) > roomIn(least) ? alternativeMinimumSize : least;
 }
 
 glm::vec2 Canvas::size() const { return glm::vec2(Input::ScreenSize()) / scaleFactor(); }

@@ -31,7 +31,12 @@ public:
     // pushed off the screen. Screens that reflow to smaller areas say so; left at zero it is the
     // reference resolution, where a fixed layout was designed.
     glm::vec2 minimumSize{0.0f};
-    // The area its layout holds in: minimumSize, or the reference resolution where none is stated.
+    // A screen that reflows by its shape (side by side where it is wide, stacked where it is tall)
+    // holds in a second smallest area too: the canvas then grows as far as the roomier of the two
+    // allows. Left at zero there is only minimumSize.
+    glm::vec2 alternativeMinimumSize{0.0f};
+    // The area its layout holds in on this screen: minimumSize (or the reference resolution where
+    // none is stated), or the alternative where the screen's shape leaves more room around it.
     glm::vec2 leastSize() const;
 
     // A new root object with a Canvas and its RectTransform, in the active scene.
@@ -61,6 +66,11 @@ public:
     void OnDisable() override;
 
 private:
+    // The scale that fits the reference resolution to the screen, before the interface size.
+    float fitScale() const;
+    // How much the fitted canvas could grow and still hold this area (1 when it cannot).
+    float roomIn(glm::vec2 area) const;
+
     static inline std::vector<Canvas*> active;
     static inline int nextSerial = 0;
     int serial = 0;

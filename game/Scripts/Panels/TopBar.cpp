@@ -27,13 +27,15 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 namespace Zelmora::Game {
 
 using Engine::Color;
 using Engine::RectTransform;
 
 namespace {
-constexpr float kBarHeight = 150.0f;
+constexpr float kBarHeight = TopBar::kDesignedHeight;
 constexpr glm::vec2 kPillSize{330.0f, 92.0f};
 // The settings button's right edge from the bar's left, and the counters' group from the right.
 constexpr float kLeftInset = 40.0f;
@@ -73,6 +75,16 @@ Pill MakePill(Engine::Transform& parent, std::string_view name, std::string_view
 
 ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
 }  // namespace
+
+float TopBar::HeightIn(const Engine::Canvas& canvas) {
+    const ZelmoraManager* hub = ZelmoraManager::Ref;
+    const TopBar* bar = hub ? hub->topBar.Get() : nullptr;
+    const auto* rect = bar && bar->gameObject().activeInHierarchy() ? bar->gameObject().GetComponent<RectTransform>() : nullptr;
+    if (!rect) return kBarHeight;
+    float lowest = 0.0f;  // screen pixels down from the top
+    for (const glm::vec2& corner : rect->GetScreenCorners()) lowest = std::max(lowest, corner.y);
+    return lowest / canvas.scaleFactor();
+}
 
 TopBar* TopBar::Build() {
     Engine::Canvas* canvas = Engine::Canvas::Create(kCanvasName, {1920.0f, 1080.0f}, 0.5f);

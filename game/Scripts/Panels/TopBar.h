@@ -18,6 +18,7 @@
 
 namespace Zelmora::Engine {
 class Button;
+class Canvas;
 class CanvasGroup;
 class RectTransform;
 class UIText;
@@ -55,6 +56,10 @@ public:
 
     // The bar on its own persistent canvas, switched off until the start-up shows it.
     static TopBar* Build();
+    // How far down from the screen's top the hub's bar reaches, in the units of another canvas
+    // (screens keep their parts under it); the designed height when no bar is shown.
+    static float HeightIn(const Engine::Canvas& canvas);
+    static constexpr float kDesignedHeight = 150.0f;
 
     // The gear: opens the settings window, unless a window is open or the settings window is
     // already loading or on screen.

@@ -21,6 +21,7 @@
 #include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Panels/MissionPanel.h"
 #include "game/Scripts/Panels/RewardPanel.h"
+#include "game/Scripts/Scenes/MissionLayout.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/UINotificationBadge.h"
 
@@ -34,22 +35,18 @@ using Engine::Color;
 using Engine::RectTransform;
 
 namespace {
-// Clear of the top bar above and the back button below.
-constexpr glm::vec2 kContentCentre{-330.0f, -70.0f};
-constexpr glm::vec2 kContentSize{1100.0f, 600.0f};
+// The rows inside the list's place: their height, the step between them and the first's centre
+// above the middle.
 constexpr float kRowHeight = 182.0f;
 constexpr float kRowStep = 200.0f;
-// The first row's centre above the content's.
 constexpr float kRowsTop = 200.0f;
-constexpr glm::vec2 kTabSize{440.0f, 90.0f};
-constexpr float kTabsY = 298.0f;
-constexpr float kFocusY = -54.0f;
+constexpr glm::vec2 kTabSize = MissionLayout::kTabSize;
 
 ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
 
 Engine::CanvasGroup* TabContent(Engine::Transform& parent, std::string_view name) {
     RectTransform* rect = RectTransform::Create(name, &parent);
-    rect->Place({0.5f, 0.5f}, kContentCentre, kContentSize);
+    rect->Place({0.5f, 0.5f}, {}, MissionLayout::kListSize);
     return rect->gameObject().AddComponent<Engine::CanvasGroup>();
 }
 }  // namespace
@@ -57,20 +54,23 @@ Engine::CanvasGroup* TabContent(Engine::Transform& parent, std::string_view name
 void MissionScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
+    canvas->minimumSize = MissionLayout::kSideBySideMinimum;
+    canvas->alternativeMinimumSize = MissionLayout::kStackedMinimum;
+    auto* layout = canvas->gameObject().AddComponent<MissionLayout>();
     ScreenLook::Backdrop(canvas->transform());
     RectTransform* screen = RectTransform::Create("Screen", &canvas->transform());
     screen->Stretch();
     auto* scene = screen->gameObject().AddComponent<MissionScene>();
     Engine::Transform& s = screen->transform();
 
-    // The two tabs and the marker under the chosen one.
+    // The two tabs and the marker under the chosen one. Where the parts go is the layout's.
     const char* tabKeys[] = {"DailyMissions", "Achievements"};
     const char* tabNames[] = {"MissionsTab", "AchievementsTab"};
     for (int i = 0; i < 2; ++i) {
-        const float x = kContentCentre.x + (i == 0 ? -1.0f : 1.0f) * (kTabSize.x * 0.5f + 20.0f);
         Engine::Button* tab = WindowLook::MakeButton(s, tabNames[i], LocalizationManager::GetUIText(tabKeys[i]),
-                                                     WindowLook::ButtonStyle::Blue, {x, kTabsY}, kTabSize);
+                                                     WindowLook::ButtonStyle::Blue, {}, kTabSize);
         scene->categoryTexts[static_cast<size_t>(i)] = WindowLook::Caption(*tab);
+        layout->tabs[static_cast<size_t>(i)] = tab->gameObject().GetComponent<RectTransform>();
         tab->Listen(tab->onClick, [scene, i] { scene->SwitchCategory(i); });
         if (i == 0) {
             UINotificationBadge::Build(tab->transform(), UINotificationType::Missions, {kTabSize.x * 0.5f - 12.0f, 40.0f}, 56.0f, true);
@@ -80,33 +80,37 @@ void MissionScene::Build(Engine::Scene&) {
         }
     }
     RectTransform* focus = RectTransform::Create("Focus", &s);
-    focus->Place({0.5f, 0.5f}, {kContentCentre.x, kTabsY + kFocusY}, {kTabSize.x - 60.0f, 12.0f});
+    focus->Place({0.5f, 0.5f}, {}, MissionLayout::kMarkerSize);
     auto* bar = focus->gameObject().AddComponent<Engine::UIImage>();
     bar->SetSliced(Engine::UISprites::kRoundedPanel, Engine::UISprites::kRoundedPanelBorder, 0.2f);
     bar->color = Color::Hex(0xFFC83A);
     bar->raycastTarget = false;
     scene->focusTransform = &focus->transform();
+    layout->marker = focus;
 
     // The missions tab: the day's three rows.
     scene->canvasGroups[0] = TabContent(s, "Missions");
     for (int i = 0; i < 3; ++i)
         scene->missionPanels[static_cast<size_t>(i)] =
             MissionPanel::Build(scene->canvasGroups[0]->transform(), i, {0.0f, kRowsTop - kRowStep * static_cast<float>(i)},
-                                {kContentSize.x, kRowHeight});
+                                {MissionLayout::kListSize.x, kRowHeight});
 
     // The achievements tab: the list.
     scene->canvasGroups[1] = TabContent(s, "Achievements");
-    scene->listWidth = kContentSize.x;
+    scene->listWidth = MissionLayout::kListSize.x;
     scene->achievementsList = Engine::RecycledList::Create("List", &scene->canvasGroups[1]->transform());
     scene->achievementsList->gameObject().GetComponent<RectTransform>()->Stretch();
     scene->achievementsList->spacing = 14.0f;
     scene->canvasGroups[1]->gameObject().SetActive(false);
 
-    scene->rewardPanel = RewardPanel::Build(s, {600.0f, -95.0f}, {620.0f, 790.0f});
+    scene->rewardPanel = RewardPanel::Build(s, {}, MissionLayout::kRewardSize);
     scene->rewardGroups[0] = scene->rewardPanel->missionsSide;
     scene->rewardGroups[1] = scene->rewardPanel->achievementsSide;
 
-    ScreenLook::BackButton(s);
+    layout->scene = scene;
+    for (size_t i = 0; i < 2; ++i) layout->contents[i] = scene->canvasGroups[i]->gameObject().GetComponent<RectTransform>();
+    layout->reward = scene->rewardPanel->gameObject().GetComponent<RectTransform>();
+    layout->back = ScreenLook::BackButton(s)->gameObject().GetComponent<RectTransform>();
 }
 
 void MissionScene::ZelmoraAwake() {

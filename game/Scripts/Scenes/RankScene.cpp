@@ -23,6 +23,7 @@
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Cells/RankZelmoraCell.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Scenes/RankLayout.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 
 #include <cmath>
@@ -33,15 +34,9 @@ using Engine::Color;
 using Engine::RectTransform;
 
 namespace {
-// Clear of the top bar above and the back button below.
-constexpr glm::vec2 kListCentre{0.0f, 0.0f};
-constexpr glm::vec2 kListSize{1320.0f, 490.0f};
-constexpr float kTabsY = 340.0f;
-constexpr glm::vec2 kTabSize{410.0f, 90.0f};
-constexpr float kTabStep = 440.0f;
-constexpr float kFocusY = -54.0f;
+constexpr glm::vec2 kListSize = RankLayout::kListSize;
+constexpr glm::vec2 kTabSize = RankLayout::kTabSize;
 constexpr float kTabIconRoom = 80.0f;
-constexpr float kPlayerRowY = -325.0f;
 constexpr int kSpinnerDots = 8;
 
 ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
@@ -52,7 +47,7 @@ LeaderboardType Board(int index) { return static_cast<LeaderboardType>(index); }
 // A ring of dots fading round, turned by ZeRotate: the list is on its way.
 Engine::GameObject* Spinner(Engine::Transform& parent) {
     RectTransform* root = RectTransform::Create("Loading", &parent);
-    root->Place({0.5f, 0.5f}, kListCentre, {150.0f, 150.0f});
+    root->Place({0.5f, 0.5f}, {}, {150.0f, 150.0f});
     for (int i = 0; i < kSpinnerDots; ++i) {
         const float angle = static_cast<float>(i) * 6.2831853f / kSpinnerDots;
         RectTransform* dot = RectTransform::Create("Dot", &root->transform());
@@ -72,18 +67,19 @@ void RankScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
     canvas->minimumSize = kMinimumCanvas;
+    auto* layout = canvas->gameObject().AddComponent<RankLayout>();
     ScreenLook::Backdrop(canvas->transform());
     RectTransform* screen = RectTransform::Create("Screen", &canvas->transform());
     screen->Stretch();
     auto* scene = screen->gameObject().AddComponent<RankScene>();
     Engine::Transform& s = screen->transform();
 
-    // The three tabs in LeaderboardType order, each with its board's icon.
+    // The three tabs in LeaderboardType order, each with its board's icon. Where the parts go is
+    // the layout's.
     const char* tabKeys[kTabs] = {"Level", "Kills", "FoodCollected"};
     const char* tabNames[kTabs] = {"LevelTab", "KillsTab", "FoodTab"};
     for (int i = 0; i < kTabs; ++i) {
-        const float x = kListCentre.x + kTabStep * static_cast<float>(i - 1);
-        Engine::Button* tab = WindowLook::MakeButton(s, tabNames[i], "", WindowLook::ButtonStyle::Blue, {x, kTabsY}, kTabSize);
+        Engine::Button* tab = WindowLook::MakeButton(s, tabNames[i], "", WindowLook::ButtonStyle::Blue, {}, kTabSize);
         WindowLook::Picture(tab->transform(), "Icon", {-kTabSize.x * 0.5f + 50.0f, 4.0f}, {62.0f, 62.0f})
             ->SetSprite(ArtNames::LeaderboardIcon(Board(i)));
         // The caption and its shadow move right of the icon.
@@ -99,21 +95,23 @@ void RankScene::Build(Engine::Scene&) {
         caption->wordWrapping = false;
         LocalizationManager::BindBoldUIText(*caption, tabKeys[i]);
         scene->categoryTexts[static_cast<size_t>(i)] = caption;
+        layout->tabs[static_cast<size_t>(i)] = tab->gameObject().GetComponent<RectTransform>();
         tab->Listen(tab->onClick, [scene, i] { scene->SwitchCategory(i); });
     }
     RectTransform* focus = RectTransform::Create("Focus", &s);
-    focus->Place({0.5f, 0.5f}, {kListCentre.x - kTabStep, kTabsY + kFocusY}, {kTabSize.x - 60.0f, 12.0f});
+    focus->Place({0.5f, 0.5f}, {}, RankLayout::kMarkerSize);
     auto* bar = focus->gameObject().AddComponent<Engine::UIImage>();
     bar->SetSliced(Engine::UISprites::kRoundedPanel, Engine::UISprites::kRoundedPanelBorder, 0.2f);
     bar->color = Color::Hex(0xFFC83A);
     bar->raycastTarget = false;
     scene->focusTransform = &focus->transform();
+    layout->marker = focus;
 
     // The list in its recess; its group fades it between tabs.
-    RectTransform* well = WindowLook::Well(s, "ListWell", kListCentre, kListSize + glm::vec2(36.0f, 36.0f));
+    RectTransform* well = WindowLook::Well(s, "ListWell", {}, kListSize + glm::vec2(2.0f * RankLayout::kWellMargin));
     well->gameObject().GetComponent<Engine::UIImage>()->color = WindowLook::kOutlineColor;
     RectTransform* board = RectTransform::Create("Board", &s);
-    board->Place({0.5f, 0.5f}, kListCentre, kListSize);
+    board->Place({0.5f, 0.5f}, {}, kListSize);
     scene->scrollerCg = board->gameObject().AddComponent<Engine::CanvasGroup>();
     scene->scroller = Engine::RecycledList::Create("List", &board->transform());
     scene->scroller->gameObject().GetComponent<RectTransform>()->Stretch();
@@ -121,13 +119,14 @@ void RankScene::Build(Engine::Scene&) {
     scene->listWidth = kListSize.x;
     scene->loadingObject = Spinner(s);
     scene->loadingObject->SetActive(false);
+    layout->well = well;
+    layout->list = board;
+    layout->spinner = scene->loadingObject->GetComponent<RectTransform>();
 
     // The player's own place, or the row that stands for it before their first score.
     scene->playerRow = RankZelmoraCell::Build(&s, kListSize.x, "PlayerRow");
-    scene->playerRow->gameObject().GetComponent<RectTransform>()->Place({0.5f, 0.5f}, {kListCentre.x, kPlayerRowY},
-                                                                        {kListSize.x, RankZelmoraCell::kHeight});
     scene->playerRow->gameObject().SetActive(false);
-    RectTransform* noScore = WindowLook::Well(s, "NoScoreRow", {kListCentre.x, kPlayerRowY}, {kListSize.x, RankZelmoraCell::kHeight});
+    RectTransform* noScore = WindowLook::Well(s, "NoScoreRow", {}, {kListSize.x, RankZelmoraCell::kHeight});
     auto* noScoreFace = noScore->gameObject().GetComponent<Engine::UIImage>();
     noScoreFace->raycastTarget = true;
     auto* noScoreButton = noScore->gameObject().AddComponent<Engine::Button>();
@@ -145,6 +144,9 @@ void RankScene::Build(Engine::Scene&) {
     });
     scene->noScoreRow = &noScore->gameObject();
     scene->noScoreRow->SetActive(false);
+    layout->scene = scene;
+    layout->player = scene->playerRow->gameObject().GetComponent<RectTransform>();
+    layout->noScore = noScore;
 
     // The countdown to the boards' daily refresh, beside the way back.
     RectTransform* refresh = WindowLook::Well(s, "Refresh", {0.0f, 0.0f}, {560.0f, 84.0f});

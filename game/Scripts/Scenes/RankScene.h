@@ -42,8 +42,8 @@ public:
     static constexpr float kFadeSeconds = 0.25f;
     static constexpr int kTabs = 3;
     // The smallest canvas the board holds in: the tabs, the list and the player's row are centred
-    // and keep their designed height between the top bar and the corner buttons, so a larger
-    // interface grows the screen until it is this narrow or this short.
+    // between the top bar and the corner buttons, the list at least its designed height (RankLayout),
+    // so a larger interface grows the screen until it is this narrow or this short.
     static constexpr glm::vec2 kMinimumCanvas{1400.0f, 1080.0f};
 
     static inline RankScene* Ref = nullptr;

@@ -62,27 +62,48 @@ TEST_F(UITestWorld, TheInterfaceScaleShrinksButNeverPushesTheLayoutOffTheScreen)
     InterfaceScale::value = 1.0f;
 }
 
+// A canvas's size in units on a screen at a player's interface size.
+struct GrowthCase {
+    glm::ivec2 screen;
+    float player;
+    glm::vec2 size;
+};
+
+void ExpectGrowth(const Canvas& canvas, const GrowthCase& c) {
+    SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.player);
+    Input::SetScreenSize(c.screen);
+    InterfaceScale::value = c.player;
+    EXPECT_NEAR(canvas.size().x, c.size.x, 0.5f);
+    EXPECT_NEAR(canvas.size().y, c.size.y, 0.5f);
+    InterfaceScale::value = 1.0f;
+}
+
 TEST_F(UITestWorld, ACanvasThatReflowsGrowsWithTheInterfaceDownToTheSmallestAreaItsLayoutHolds) {
     canvas->minimumSize = {720.0f, 620.0f};
-    const struct {
-        glm::ivec2 screen;
-        float player;
-        glm::vec2 size;  // the canvas in units
-    } cases[] = {
+    const GrowthCase cases[] = {
         {{1280, 720}, 1.5f, {1280.0f, 720.0f}},   // half as large again
         {{720, 1280}, 1.5f, {720.0f, 1280.0f}},   // exactly the smallest width
         {{1280, 720}, 0.8f, {2400.0f, 1350.0f}},  // smaller as before
         // 32:9: the growth stops where the canvas is as short as the layout allows
         {{3840, 1080}, 1.5f, {3840.0f * 620.0f / 1080.0f, 620.0f}},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y << " at " << c.player);
-        Input::SetScreenSize(c.screen);
-        InterfaceScale::value = c.player;
-        EXPECT_NEAR(canvas->size().x, c.size.x, 0.5f);
-        EXPECT_NEAR(canvas->size().y, c.size.y, 0.5f);
-    }
-    InterfaceScale::value = 1.0f;
+    for (const GrowthCase& c : cases) ExpectGrowth(*canvas, c);
+}
+
+// A screen that stands side by side where wide and stacked where tall holds in either area: the
+// canvas grows as far as the roomier one allows, so a portrait screen takes the whole growth that
+// the side-by-side area alone would refuse it.
+TEST_F(UITestWorld, ACanvasWithASecondSmallestAreaGrowsAsFarAsTheRoomierAllows) {
+    canvas->matchWidthOrHeight = 0.0f;
+    canvas->minimumSize = {1800.0f, 1000.0f};
+    canvas->alternativeMinimumSize = {1200.0f, 1750.0f};
+    const GrowthCase cases[] = {
+        {{720, 1280}, 1.5f, {1280.0f, 2275.6f}},         // stacked: the whole growth
+        {{540, 720}, 1.5f, {1920.0f * 1750.0f / 2560.0f, 1750.0f}},  // stacked, as short as it holds
+        {{1280, 720}, 1.5f, {1800.0f, 1012.5f}},         // side by side, as narrow as it holds
+        {{1280, 720}, 1.0f, {1920.0f, 1080.0f}},
+    };
+    for (const GrowthCase& c : cases) ExpectGrowth(*canvas, c);
 }
 
 TEST_F(UITestWorld, AWindowTooLargeForTheScreenIsDrawnSmallerWhileItsRootStillCoversTheScreen) {

@@ -1,0 +1,126 @@
+#include "game/Scripts/Scenes/MissionLayout.h"
+
+#include "engine/scene/GameObject.h"
+#include "engine/ui/RectTransform.h"
+#include "game/Scripts/Scenes/MissionScene.h"
+
+#include <algorithm>
+
+namespace Zelmora::Game {
+
+namespace {
+
+using Box = MissionLayout::Box;
+
+// The designed sizes (canvas units) and the gaps between the parts.
+constexpr glm::vec2 kTab = MissionLayout::kTabSize;
+constexpr float kTabGap = 40.0f;  // between the two tabs
+constexpr glm::vec2 kMarker = MissionLayout::kMarkerSize;
+constexpr float kMarkerBelowTab = 54.0f;  // the marker's centre under its tab's
+constexpr float kUnderTabs = 23.0f;       // from the tabs' bottom to the list's top
+constexpr glm::vec2 kList = MissionLayout::kListSize;
+constexpr glm::vec2 kReward = MissionLayout::kRewardSize;
+constexpr float kBetweenColumns = 70.0f;
+constexpr float kUnderList = 24.0f;  // stacked: from the list to the reward panel
+constexpr glm::vec2 kBack{360.0f, 110.0f};
+constexpr glm::vec2 kBackCorner{40.0f, 34.0f};
+constexpr float kEdge = 40.0f;     // beside the screen's sides
+constexpr float kBottom = 24.0f;   // over the screen's bottom
+constexpr float kUnderBar = 16.0f; // under the currency bar
+constexpr float kOverBack = 16.0f; // over the back button
+// Side by side as designed: the list's left edge and the parts' heights over the centre.
+constexpr float kListLeftOfCentre = 880.0f;
+constexpr float kTabsOverCentre = 298.0f;
+constexpr float kRewardUnderCentre = 95.0f;
+constexpr float kColumnHeight = kTab.y + kUnderTabs + kList.y;  // the tabs over the list: 713
+constexpr float kStackHeight = kColumnHeight + kUnderList + kReward.y;
+
+Box BackBox() { return {kBackCorner + kBack * 0.5f, kBack}; }
+
+// The tabs, their marker and the list with its top-left corner here.
+void PlaceColumn(MissionLayout::Placement& p, glm::vec2 topLeft) {
+    const float tabsY = topLeft.y - kTab.y * 0.5f;
+    const float middle = topLeft.x + kList.x * 0.5f;
+    for (int i = 0; i < 2; ++i)
+        p.tabs[static_cast<size_t>(i)] = {{middle + (i == 0 ? -1.0f : 1.0f) * (kTab.x + kTabGap) * 0.5f, tabsY}, kTab};
+    p.marker = {{p.tabs[0].centre.x, tabsY - kMarkerBelowTab}, kMarker};
+    p.content = {{middle, topLeft.y - kTab.y - kUnderTabs - kList.y * 0.5f}, kList};
+}
+
+// Side by side at the designed size on a canvas at least kSideBySideMinimum.
+MissionLayout::Placement SideBySide(glm::vec2 canvas, float bar) {
+    const float w = canvas.x, h = canvas.y;
+    MissionLayout::Placement p;
+    p.back = BackBox();
+    const float listLeft = std::max(kEdge, std::min(w * 0.5f - kListLeftOfCentre, w - kEdge - kList.x - kBetweenColumns - kReward.x));
+    // As designed about the middle, lowered under the bar and raised over the back button as needed.
+    const float top = h - bar - kUnderBar;
+    const float columnTop = std::max(std::min(h * 0.5f + kTabsOverCentre + kTab.y * 0.5f, top), kBackCorner.y + kBack.y + kOverBack + kColumnHeight);
+    PlaceColumn(p, {listLeft, columnTop});
+    const float rewardY = std::clamp(h * 0.5f - kRewardUnderCentre, kBottom + kReward.y * 0.5f, top - kReward.y * 0.5f);
+    p.reward = {{listLeft + kList.x + kBetweenColumns + kReward.x * 0.5f, rewardY}, kReward};
+    return p;
+}
+
+// Stacked on a canvas at least kStackedMinimum: the reward panel centred under the list where the
+// height leaves it clear of the back button, else beside the back button under the list's right end.
+MissionLayout::Placement Stacked(glm::vec2 canvas, float bar) {
+    const float w = canvas.x, h = canvas.y;
+    MissionLayout::Placement p;
+    p.stacked = true;
+    p.back = BackBox();
+    const float listLeft = (w - kList.x) * 0.5f;
+    const float top = h - bar - kUnderBar;
+    const float overBack = kBackCorner.y + kBack.y + kOverBack;
+    const bool centred = top - overBack >= kStackHeight;
+    const float bottom = centred ? overBack : kBottom;
+    // Centred in the room left.
+    const float stackTop = top - std::max(0.0f, (top - bottom - kStackHeight) * 0.5f);
+    PlaceColumn(p, {listLeft, stackTop});
+    const float rewardX = centred ? w * 0.5f : listLeft + kList.x - kReward.x * 0.5f;
+    p.reward = {{rewardX, stackTop - kColumnHeight - kUnderList - kReward.y * 0.5f}, kReward};
+    return p;
+}
+
+// Every part drawn smaller about the canvas's bottom-left corner.
+MissionLayout::Placement Scaled(MissionLayout::Placement p, float scale) {
+    for (Box* box : {&p.tabs[0], &p.tabs[1], &p.marker, &p.content, &p.reward, &p.back}) {
+        box->centre *= scale;
+        box->scale *= scale;
+    }
+    return p;
+}
+
+float Fits(glm::vec2 canvas, float bar, glm::vec2 minimum) {
+    return std::min({1.0f, canvas.x / minimum.x, (canvas.y - bar) / (minimum.y - TopBar::kDesignedHeight)});
+}
+
+}  // namespace
+
+MissionLayout::Placement MissionLayout::Arrange(glm::vec2 canvas, float bar) {
+    const float sideBySide = Fits(canvas, bar, kSideBySideMinimum);
+    const float stacked = Fits(canvas, bar, kStackedMinimum);
+    // Stacked where it holds on a canvas taller than wide, or where it is drawn larger.
+    const bool stack = stacked >= 1.0f ? canvas.y > canvas.x || sideBySide < 1.0f : stacked > sideBySide;
+    const float scale = stack ? stacked : sideBySide;
+    // The rule at the designed size on the canvas as large as the parts drawn smaller leave it.
+    const glm::vec2 room = canvas / scale;
+    const Placement p = stack ? Stacked(room, bar / scale) : SideBySide(room, bar / scale);
+    return scale < 1.0f ? Scaled(p, scale) : p;
+}
+
+void MissionLayout::Apply(glm::vec2 canvas, float bar) {
+    const Placement p = Arrange(canvas, bar);
+    const auto put = [](Engine::RectTransform* rect, const Box& box) {
+        if (rect) box.PlaceOn(*rect);
+    };
+    for (size_t i = 0; i < tabs.size(); ++i) put(tabs[i], p.tabs[i]);
+    for (Engine::RectTransform* content : contents) put(content, p.content);
+    put(reward, p.reward);
+    put(back, p.back);
+    // The marker stays under the chosen tab.
+    const int chosen = scene && scene->selectedCategory == MissionScene::kAchievementsTab ? 1 : 0;
+    put(marker, {{p.tabs[static_cast<size_t>(chosen)].centre.x, p.marker.centre.y}, p.marker.size, p.marker.scale});
+}
+
+}  // namespace Zelmora::Game
