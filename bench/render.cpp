@@ -15,6 +15,9 @@
 // Then the idle main menu of a new player, drawn the same way against the same fill in turns:
 // the claim that the menus cost less to draw than a match, measured.
 //
+// With --pictures DIR it also writes the last frame of each, as drawn, to DIR/arena.png and
+// DIR/menu.png, so that a change to drawing can be compared pixel by pixel on the GL renderer.
+//
 // Prints `time arena_frame MICROSECONDS`, `time fill_frame MICROSECONDS`,
 // `ratio arena_over_fill VALUE`, `time menu_frame MICROSECONDS`, `ratio menu_over_fill VALUE` and
 // `ratio menu_over_arena VALUE` (the menu's ratio to its fill over the arena's to its own, so a
@@ -37,6 +40,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <functional>
 #include <optional>
@@ -100,9 +104,12 @@ struct Measured {
     Engine::SpriteBatch::Stats stats;
 };
 
+std::filesystem::path picturesDir;
+
 // Warms up both (texture upload, driver caches), then alternates rounds of the scene's frame and
-// the fill so that any drift of the machine's speed touches both alike.
-Measured Measure() {
+// the fill so that any drift of the machine's speed touches both alike. The scene's picture is
+// written afterwards when asked for, so writing it costs the measured frames nothing.
+Measured Measure(const char* name) {
     for (int i = 0; i < 5; ++i) {
         SceneFrame();
         FillFrame();
@@ -116,6 +123,7 @@ Measured Measure() {
     }
     measured.frame = Median(frames);
     measured.fill = Median(fills);
+    if (!picturesDir.empty()) Application::SaveScreenshotNow(picturesDir / fmt::format("{}.png", name));
     return measured;
 }
 
@@ -133,7 +141,7 @@ std::optional<Measured> MeasureMenu(const Game::GameConfig& config) {
     hub.topBar->Fade(true, false);
     Application::RunFrames(180);
     if (!Game::MenuScene::Ref) return std::nullopt;
-    return Measure();
+    return Measure("menu");
 }
 
 constexpr double kWindowSeconds = 6.0;
@@ -179,10 +187,23 @@ bool Open(bool window) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool window = argc > 1 && std::string_view(argv[1]) == "--window";
-    if (argc > 2 || (argc == 2 && !window)) {
-        fmt::print(stderr, "usage: squirmix-bench-render [--window]\n");
+    bool window = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "--window") window = true;
+        else if (arg == "--pictures" && i + 1 < argc) picturesDir = argv[++i];
+        else {
+            fmt::print(stderr, "usage: squirmix-bench-render [--window | --pictures DIR]\n");
+            return 2;
+        }
+    }
+    if (window && !picturesDir.empty()) {
+        fmt::print(stderr, "usage: squirmix-bench-render [--window | --pictures DIR]\n");
         return 2;
+    }
+    if (!picturesDir.empty()) {
+        std::error_code error;
+        std::filesystem::create_directories(picturesDir, error);
     }
     Engine::Log::SetStderrLevel(Engine::LogLevel::Error);
     const auto loaded = Game::CatalogueLoader::Load();
@@ -205,7 +226,7 @@ int main(int argc, char** argv) {
     options.afterFrame = [&](long long) {
         if (Engine::Clock::time < kAt) return;
         if (window && !windowed) windowed = PlayInWindow();
-        else if (!window && !arena) arena = Measure();
+        else if (!window && !arena) arena = Measure("arena");
     };
     const auto result = Game::MatchRunner::Run(*loaded.config, options);
     if (window) {
