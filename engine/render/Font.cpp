@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 
 namespace Zelmora::Engine {
@@ -22,6 +23,26 @@ constexpr int kLargestSize = 512;
 
 uint64_t GlyphKey(int pixelSize, char32_t codepoint) {
     return (static_cast<uint64_t>(pixelSize) << 32) | static_cast<uint32_t>(codepoint);
+}
+
+// The first and one past the last column and row of a 32-bit surface where any pixel has alpha;
+// min is not below max when none has.
+struct InkBox {
+    glm::ivec2 min, max;
+};
+InkBox InkOf(const SDL_Surface* surface) {
+    InkBox box{{surface->w, surface->h}, {0, 0}};
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch;
+        for (int x = 0; x < surface->w; ++x) {
+            uint32_t pixel = 0;
+            std::memcpy(&pixel, row + x * 4, 4);
+            if ((pixel & surface->format->Amask) == 0) continue;
+            box.min = glm::min(box.min, glm::ivec2(x, y));
+            box.max = glm::max(box.max, glm::ivec2(x + 1, y + 1));
+        }
+    }
+    return box;
 }
 
 int WholeSize(float size) { return std::clamp(static_cast<int>(std::lround(size)), 1, kLargestSize); }
@@ -144,7 +165,23 @@ const Font::Glyph& Font::GlyphFor(SDL_Renderer* renderer, TTF_Font* face, int pi
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(rendered);
     if (!rgba) return glyph;
-    const glm::ivec2 size(rgba->w, rgba->h);
+    // The rendered box spans the face's whole height and the glyph's advance, most of it clear;
+    // every pixel of a drawn quad is shaded, so only the inked part is kept, with a clear pixel
+    // around it where the box has one, so filtering fades its edge exactly as before. What lies
+    // outside would blend nothing onto the screen. Not on SDL's software renderer: it steps
+    // texture coordinates from each triangle's own corners, so a smaller quad of scaled text
+    // would sample its glyph up to a texel away.
+    glm::ivec2 crop0(0), crop1(rgba->w, rgba->h);
+    if (trimsGlyphs || trimEverywhere) {
+        const InkBox ink = InkOf(rgba);
+        if (ink.min.x >= ink.max.x || ink.min.y >= ink.max.y) {
+            SDL_FreeSurface(rgba);
+            return glyph;  // no pixel inked at all
+        }
+        crop0 = glm::max(ink.min - 1, glm::ivec2(0));
+        crop1 = glm::min(ink.max + 1, crop1);
+    }
+    const glm::ivec2 size = crop1 - crop0;
 
     std::optional<glm::ivec2> corner;
     Page* page = nullptr;
@@ -175,14 +212,15 @@ const Font::Glyph& Font::GlyphFor(SDL_Renderer* renderer, TTF_Font* face, int pi
         return glyph;
     }
     const SDL_Rect target{corner->x, corner->y, size.x, size.y};
-    SDL_UpdateTexture(page->texture, &target, rgba->pixels, rgba->pitch);
+    const auto* cropped = static_cast<const uint8_t*>(rgba->pixels) + static_cast<ptrdiff_t>(crop0.y) * rgba->pitch + crop0.x * 4;
+    SDL_UpdateTexture(page->texture, &target, cropped, rgba->pitch);
     SDL_FreeSurface(rgba);
 
     // SDL_ttf renders a glyph in a box that starts at the pen, or further left when the glyph
     // reaches left of it, and spans the face's full height from the line's top.
     int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
     TTF_GlyphMetrics32(face, codepoint, &minX, &maxX, &minY, &maxY, &advance);
-    glyph.offset = {static_cast<float>(std::min(0, minX)), 0.0f};
+    glyph.offset = glm::vec2(static_cast<float>(std::min(0, minX)), 0.0f) + glm::vec2(crop0);
     glyph.sprite.name = "glyph";
     glyph.sprite.texture = page->texture;
     glyph.sprite.textureId = page->textureId;
@@ -204,6 +242,8 @@ float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, f
         // Textures belong to one renderer; a font moved to another starts its cache afresh.
         ReleasePages();
         pagesRenderer = renderer;
+        SDL_RendererInfo info;
+        trimsGlyphs = !(renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0);
     }
     const float scale = size / pixelSize;
     // Whole pixels keep text at its natural size crisp; scaled text is smooth anyway.

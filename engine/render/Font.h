@@ -62,6 +62,11 @@ public:
     // Code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::u32string DecodeUtf8(std::string_view utf8);
 
+    // Glyphs are kept as their inked part only on every renderer but SDL's software one (see
+    // GlyphFor); a test of the inked parts asks for it there too. Takes effect for glyphs not yet
+    // rendered.
+    void TrimGlyphsOnAnyRenderer(bool value) { trimEverywhere = value; }
+
     // For tests and diagnostics: how many glyph images have been rendered so far.
     size_t CachedGlyphCount() const { return glyphs.size(); }
 
@@ -89,6 +94,9 @@ private:
     std::unordered_map<uint64_t, Glyph> glyphs;
     std::vector<Page> pages;
     SDL_Renderer* pagesRenderer = nullptr;
+    // Whether glyphs are kept as their inked part only (see GlyphFor).
+    bool trimsGlyphs = false;
+    bool trimEverywhere = false;
 };
 
 }  // namespace Zelmora::Engine

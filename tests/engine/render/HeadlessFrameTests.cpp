@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
 
+#include <SDL2/SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -155,6 +156,68 @@ TEST_F(HeadlessFrame, TextLandsWhereItWasMeasured) {
     EXPECT_GE(top, at.y);
     EXPECT_LE(bottom, at.y + font->Ascent(24) + 1);  // no descenders in "Worm"
     EXPECT_GT(bottom - top, 12);
+}
+
+// A glyph is kept only as its inked part: drawn, it must give the pixels of the whole box that
+// the font renders for it (which spans the line's height), box and all, at the same place.
+TEST_F(HeadlessFrame, GlyphsKeptAsTheirInkDrawAsTheWholeRenderedBox) {
+    auto font = Font::OpenSystem();
+    ASSERT_TRUE(font);
+    font->TrimGlyphsOnAnyRenderer(true);
+    TTF_Font* face = TTF_OpenFont(font->path().c_str(), 24);
+    ASSERT_TRUE(face);
+    TTF_SetFontHinting(face, TTF_HINTING_LIGHT);
+    for (const char32_t glyph : {U'W', U'g', U'j', U'.', U'\u00C5'}) {
+        SCOPED_TRACE(static_cast<uint32_t>(glyph));
+        SDL_Surface* rendered = TTF_RenderGlyph32_Blended(face, glyph, SDL_Color{255, 255, 255, 255});
+        ASSERT_TRUE(rendered);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(rendered);
+        ASSERT_TRUE(rgba);
+        const glm::ivec2 box(rgba->w, rgba->h);
+        Sprite whole;
+        whole.texture = SDL_CreateTexture(device.sdlRenderer(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, box.x, box.y);
+        ASSERT_TRUE(whole.texture);
+        SDL_UpdateTexture(whole.texture, nullptr, rgba->pixels, rgba->pitch);
+        SDL_FreeSurface(rgba);
+        SDL_SetTextureBlendMode(whole.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(whole.texture, SDL_ScaleModeLinear);
+        whole.textureId = Sprite::NewTextureId();
+        whole.pixelSize = box;
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        TTF_GlyphMetrics32(face, glyph, &minX, &maxX, &minY, &maxY, &advance);
+
+        // The box as the font renders it on the left, the font's own drawing on the right.
+        device.BeginFrame(Color::Hex(0x203040));
+        const glm::ivec2 left(20, 40), right(180, 40);
+        const glm::vec2 a(static_cast<float>(left.x + std::min(0, minX)), static_cast<float>(left.y));
+        const glm::vec2 b = a + glm::vec2(box);
+        batch->DrawScreenQuad(whole, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f), glm::vec2(1.0f),
+                              Color::White(), 0);
+        const std::string text = [&] {
+            std::string utf8;
+            const uint32_t c = glyph;
+            if (c < 0x80) utf8 += static_cast<char>(c);
+            else utf8 += {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+            return utf8;
+        }();
+        font->Draw(*batch, text, glm::vec2(right), 24, Color::White(), 0);
+        batch->Flush(camera);
+        SDL_DestroyTexture(whole.texture);
+        auto image = device.ReadPixels();
+        ASSERT_TRUE(image);
+        int lit = 0, differ = 0;
+        for (int y = 0; y < box.y + 8; ++y)
+            for (int x = -8; x < box.x + 8; ++x) {
+                const SDL_Color a = image->GetPixel(left.x + x, left.y + y - 4);
+                const SDL_Color b = image->GetPixel(right.x + x, right.y + y - 4);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differ;
+                if (a.r > 0x80) ++lit;
+            }
+        EXPECT_GT(lit, 4);
+        EXPECT_EQ(differ, 0);
+    }
+    TTF_CloseFont(face);
 }
 
 TEST_F(HeadlessFrame, TiledAreaShowsOnlyThePartOfTheLastTileThatFits) {
