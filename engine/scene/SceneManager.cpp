@@ -287,9 +287,10 @@ void SceneManager::RunStarts() {
         c->started = true;
         c->Start();
     }
+    // One switched off before its Start waits off the list: becoming live again puts it back.
     std::erase_if(s.pendingStart, [](const Handle<Component>& h) {
         Component* c = h.Get();
-        return !c || c->started;
+        return !c || c->started || !c->live;
     });
 }
 
