@@ -195,6 +195,16 @@ void Autopilot::UseBoosters(long long frame) {
 }
 
 PlayerController::Steering Autopilot::Steer(PlayerController& player) {
+    // The worm asks twice a frame, for the boost and for the target: one look at the world
+    // answers both.
+    const long long now = Engine::Clock::frameCount;
+    if (now == steeredFrame) return steered;
+    steered = Decide(player);
+    steeredFrame = now;
+    return steered;
+}
+
+PlayerController::Steering Autopilot::Decide(PlayerController& player) {
     const GameConfig& config = Config();
     const glm::vec3 head3 = player.transform().GetPosition();
     const glm::vec2 head(head3);

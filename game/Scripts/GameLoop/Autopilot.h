@@ -87,6 +87,9 @@ private:
     // Taps the bar for the next owned booster that is not running, every kBoosterEvery frames.
     void UseBoosters(long long frame);
 
+    // The steering for this frame, from the world as it is now.
+    PlayerController::Steering Decide(PlayerController& player);
+
     // Steers along the crossing, remembering it.
     PlayerController::Steering Take(const Cut& cut, glm::vec3 head, long long frame);
 
@@ -101,6 +104,9 @@ private:
     // The crossing being followed through, until this frame.
     Cut followThrough;
     long long followThroughUntil = -1;
+    // This frame's answer, once given.
+    PlayerController::Steering steered;
+    long long steeredFrame = -1;
 };
 
 }  // namespace Zelmora::Game
