@@ -21,10 +21,12 @@
 #include "game/Scripts/Buttons/BuyCustomizationButton.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Cells/CustomizeZelmoraCell.h"
+#include "game/Scripts/Managers/CustomizeLayout.h"
 #include "game/Scripts/FoodItemMenu.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -32,7 +34,7 @@ namespace Zelmora::Game {
 
 namespace {
 constexpr const char* kTabKeys[2] = {"Backgrounds", "Foods"};
-constexpr glm::vec2 kPanelSize{1500.0f, CustomizeScene::kPanelHeight};
+constexpr glm::vec2 kPanelSize = CustomizeScene::kPanelSize;
 // Where the decorative foods lie on the preview floor.
 constexpr glm::vec2 kFoodPlaces[] = {{-560.0f, 70.0f}, {-330.0f, -50.0f}, {-120.0f, 80.0f}, {80.0f, -40.0f},
                                      {300.0f, 90.0f}, {520.0f, -60.0f},  {640.0f, 95.0f},  {-680.0f, -80.0f}};
@@ -43,10 +45,13 @@ void CustomizeScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Customize"));
+    canvas->minimumSize = kMinimumCanvas;
     auto* scene = canvas->gameObject().AddComponent<CustomizeScene>();
+    auto* layout = canvas->gameObject().AddComponent<CustomizeLayout>();
 
+    // Placed by the layout once the canvas's size is known.
     Engine::RectTransform* tabs = Engine::RectTransform::Create("Tabs", &screen->transform());
-    tabs->Place({0.5f, 1.0f}, {120.0f, -ShopLook::kTopBarHeight - 85.0f}, {760.0f, 110.0f});
+    layout->tabs = tabs;
     for (int i = 0; i < 2; ++i) {
         Engine::Button* tab = ShopLook::Tab(tabs->transform(), std::string(kTabKeys[i]) + "Button",
                                             LocalizationManager::GetUIText(kTabKeys[i]), {(i - 0.5f) * 380.0f, 0.0f},
@@ -61,6 +66,7 @@ void CustomizeScene::Build(Engine::Scene&) {
     Engine::RectTransform* panel = ShopLook::Card(screen->transform(), "Panel", {0.0f, 75.0f}, kPanelSize,
                                                   WindowLook::kOutlineColor);
     scene->panelRect = panel;
+    layout->panel = panel;
     Engine::RectTransform* window = Engine::RectTransform::Create("Floor", &panel->transform());
     window->Stretch({10.0f, 10.0f}, {10.0f, 10.0f});
     window->gameObject().AddComponent<Engine::RectMask>();
@@ -74,15 +80,15 @@ void CustomizeScene::Build(Engine::Scene&) {
     WindowLook::Label(caption->transform(), "Label", "", 40.0f, {0.0f, 0.0f}, {540.0f, 60.0f});
 
     Engine::Button* buy = WindowLook::MakeButton(screen->transform(), "BuyCustomizationButton", "",
-                                                 WindowLook::ButtonStyle::Green, {0.0f, -160.0f}, {460.0f, 108.0f});
+                                                 WindowLook::ButtonStyle::Green, {0.0f, kBuyButtonY}, kBuyButton);
     scene->buyCustomizationButton = BuyButton::Attach<BuyCustomizationButton>(*buy);
 
     scene->scroller = Engine::RecycledList::Create("Items", &screen->transform(), Engine::RecycledList::Direction::Horizontal);
     auto* listRect = scene->scroller->gameObject().GetComponent<Engine::RectTransform>();
     listRect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     listRect->SetPivot({0.5f, 0.0f});
-    listRect->SetSizeDelta({-40.0f, 300.0f});
-    listRect->SetAnchoredPosition({0.0f, 10.0f});
+    listRect->SetSizeDelta({-40.0f, kListHeight});
+    listRect->SetAnchoredPosition({0.0f, kListBottom});
     scene->scroller->paddingStart = scene->scroller->paddingEnd = 10.0f;
     scene->listGroup = ShopLook::Group(*listRect);
     scene->listGroup->alpha = 0.0f;

@@ -3,6 +3,9 @@
 // previewed food, one buy button, and a scrolling list of the items of the open tab. Every
 // opening starts on Backgrounds.
 //
+// On a narrow screen the tabs stand under the title and the preview is drawn smaller to the width
+// (CustomizeLayout), so the screen grows with the interface size down to kMinimumCanvas.
+//
 // Paths: "CustomizeCanvas/Screen/Tabs/<Backgrounds|Foods>Button" with the "Focus" marker,
 // "CustomizeCanvas/Screen/Panel/Floor", "CustomizeCanvas/Screen/BuyCustomizationButton", and the
 // cells under "CustomizeCanvas/Screen/Items/Viewport/Content/SkinCell <i>".
@@ -12,6 +15,8 @@
 #include "engine/ui/RecycledList.h"
 #include "game/Scripts/Managers/CustomizationType.h"
 #include "game/Scripts/Scenes/ZelmoraScene.h"
+
+#include <glm/vec2.hpp>
 
 #include <array>
 #include <vector>
@@ -34,6 +39,17 @@ class CustomizeScene : public ZelmoraScene, public Engine::IRecycledListDataSour
 public:
     static constexpr const char* kCanvasName = "CustomizeCanvas";
     static constexpr float kPanelHeight = 330.0f;
+    static constexpr glm::vec2 kPanelSize{1500.0f, kPanelHeight};
+    // The tab row, designed beside the title with its middle right of the screen's.
+    static constexpr glm::vec2 kTabRow{760.0f, 110.0f};
+    static constexpr float kTabsRightOfMiddle = 120.0f;
+    // The buy button and the list of items, from the screen's middle and its bottom.
+    static constexpr glm::vec2 kBuyButton{460.0f, 108.0f};
+    static constexpr float kBuyButtonY = -160.0f;
+    static constexpr float kListHeight = 300.0f;
+    static constexpr float kListBottom = 10.0f;
+    // The smallest canvas the screen holds on: the tabs under the title, the preview under them.
+    static constexpr glm::vec2 kMinimumCanvas{1280.0f, 1400.0f};
     static constexpr float kAnimationSeconds = 0.35f;
     static constexpr float kFocusSeconds = 0.2f;
     // Canvas units one floor tile spans on the preview, per world unit of the tile.

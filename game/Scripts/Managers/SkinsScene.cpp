@@ -29,6 +29,7 @@ namespace Zelmora::Game {
 void SkinsScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
+    canvas->minimumSize = kMinimumCanvas;
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Skins"));
     auto* scene = canvas->gameObject().AddComponent<SkinsScene>();
     scene->contentGroup = ShopLook::Group(*screen);

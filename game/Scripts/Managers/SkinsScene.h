@@ -13,6 +13,8 @@
 #include "engine/ui/RecycledList.h"
 #include "game/Scripts/Scenes/ZelmoraScene.h"
 
+#include <glm/vec2.hpp>
+
 namespace Zelmora::Engine {
 class CanvasGroup;
 class RecycledListCell;
@@ -31,6 +33,11 @@ class SkinsScene : public ZelmoraScene, public Engine::IRecycledListDataSource {
 public:
     static constexpr const char* kCanvasName = "SkinsCanvas";
     static constexpr float kFadeSeconds = 0.35f;
+    // The smallest canvas the screen holds on: its stage, buy button and list are centred and keep
+    // their designed heights, and the previewed name stays under the header row (at the designed
+    // size it stands level with the title, far enough to its right on a wide screen only), so a
+    // larger interface grows the screen until it is this narrow or this short.
+    static constexpr glm::vec2 kMinimumCanvas{1200.0f, 1320.0f};
 
     static inline SkinsScene* Ref = nullptr;
     // The previewed cell changed: old index, new index.

@@ -27,8 +27,6 @@
 
 #include <algorithm>
 
-#include <algorithm>
-
 namespace Zelmora::Game {
 
 using Engine::Color;

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "game/Scripts/Scenes/ShopLook.h"
+#include "game/Scripts/Scenes/ShopScene.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,8 +14,6 @@ namespace {
 
 constexpr float kEdge = 24.0f;
 constexpr float kGap = 20.0f;
-// The tabs' designed place: their middle this far right of the screen's, beside the title.
-constexpr float kTabsRightOfMiddle = 200.0f;
 // The focus marker hangs this far under the tabs' row (at the row's scale).
 constexpr float kMarkerDrop = 20.0f;
 // Between a section's lines of cards, and under the last one (its shadow and the gap to the next
@@ -27,25 +26,26 @@ constexpr float kCardY = -20.0f;
 
 }  // namespace
 
-ShopLayout::Header ShopLayout::ArrangeHeader(glm::vec2 canvas) {
+ShopLayout::Header ShopLayout::ArrangeHeader(glm::vec2 canvas, float bar, glm::vec2 tabRow, float tabsRightOfMiddle) {
     const float w = canvas.x, h = canvas.y;
-    const float headerY = h - ShopLook::kHeaderFromTop;
+    const float below = std::max(0.0f, bar - ShopLook::kTopBarHeight);
+    const float headerY = h - ShopLook::kHeaderFromTop - below;
     Header p;
     p.back = {{ShopLook::kBackX, headerY}, ShopLook::kBackSize};
     p.title = {{ShopLook::kTitleX, headerY}, ShopLook::kTitleSize};
     // Beside the title as designed, slid left towards it on a narrower screen while it still fits.
     const float besideFrom = p.title.Max().x + 12.0f;
-    const float besideX = std::max(besideFrom + kTabRow.x * 0.5f, w * 0.5f + kTabsRightOfMiddle);
-    if (besideX + kTabRow.x * 0.5f <= w - kEdge) {
-        p.tabs = {{besideX, headerY}, kTabRow};
-        p.listTop = ShopLook::kHeaderFromTop + kTabRow.y * 0.5f + kGap;
+    const float besideX = std::max(besideFrom + tabRow.x * 0.5f, w * 0.5f + tabsRightOfMiddle);
+    if (besideX + tabRow.x * 0.5f <= w - kEdge) {
+        p.tabs = {{besideX, headerY}, tabRow};
+        p.listTop = ShopLook::kHeaderFromTop + below + tabRow.y * 0.5f + kGap;
         return p;
     }
     // Under the title, centred, as large as the width allows.
     p.tabsUnderTitle = true;
-    const float scale = std::min(1.0f, (w - 2.0f * kEdge) / kTabRow.x);
+    const float scale = std::min(1.0f, (w - 2.0f * kEdge) / tabRow.x);
     const float top = p.back.Min().y - kGap;
-    p.tabs = {{w * 0.5f, top - kTabRow.y * 0.5f * scale}, kTabRow, scale};
+    p.tabs = {{w * 0.5f, top - tabRow.y * 0.5f * scale}, tabRow, scale};
     p.listTop = h - (p.tabs.Min().y - kMarkerDrop * scale - kGap);
     return p;
 }
@@ -78,6 +78,10 @@ void ShopLayout::PlaceCards(Engine::RectTransform& section, const Grid& grid) {
     for (size_t i = 0; i < cards; ++i)
         if (auto* card = row->GetChild(static_cast<int>(i))->gameObject().GetComponent<Engine::RectTransform>())
             card->SetAnchoredPosition(grid.cards[i]);
+}
+
+void ShopLayout::Apply(glm::vec2 canvas, float bar) {
+    if (shop) shop->ApplyLayout(ArrangeHeader(canvas, bar), canvas.x - 2.0f * kListInset);
 }
 
 }  // namespace Zelmora::Game

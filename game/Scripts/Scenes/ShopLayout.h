@@ -1,17 +1,20 @@
 // Where the shop's parts sit on a screen of any shape and interface size. The back button and the
 // title ribbon keep their corner under the currency bar; the section tabs stand beside the title
 // where the width allows (as designed), else on a row of their own under it, drawn smaller only
-// as far as the width asks; the list of sections fills the rest. A section's cards stand in one
+// as far as the width asks (the customise screen's tabs follow the same header rule); the list of
+// sections fills the rest. A section's cards stand in one
 // line where they fit across the list, else in as few balanced lines as the width allows, and the
 // section grows taller by the lines it adds. At 16:9 and the designed size everything sits where
 // it was designed.
 //
 // The rules are plain values in canvas units (origin bottom-left, or a section's row for the
-// cards), so a test can sweep screen shapes without a scene; the shop applies them whenever its
-// canvas changes size.
+// cards, the currency bar's height over the screen given), so a test can sweep screen shapes
+// without a scene; the component applies them to the shop (ScreenLayout).
 #pragma once
 
 #include "engine/ui/LayoutBox.h"
+#include "game/Scripts/Panels/TopBar.h"
+#include "game/Scripts/Scenes/ScreenLayout.h"
 
 #include <glm/vec2.hpp>
 
@@ -23,7 +26,9 @@ class RectTransform;
 
 namespace Zelmora::Game {
 
-class ShopLayout {
+class ShopScene;
+
+class ShopLayout : public ScreenLayout {
 public:
     using Box = Engine::LayoutBox;
     struct Header {
@@ -50,7 +55,11 @@ public:
     static constexpr float kTabGap = 22.0f;
     static constexpr glm::vec2 kTabRow{4.0f * kTabWidth + 3.0f * kTabGap, 110.0f};
 
-    static Header ArrangeHeader(glm::vec2 canvas);
+    // The header of a screen framed like the shop under a bar this high, with a tab row of this
+    // size designed with its middle this far right of the screen's. The header keeps its designed
+    // place under a bar of the designed height or less, and moves down under a taller one.
+    static Header ArrangeHeader(glm::vec2 canvas, float bar = TopBar::kDesignedHeight, glm::vec2 tabRow = kTabRow,
+                                float tabsRightOfMiddle = 200.0f);
     // count cards across a row rowWidth wide.
     static Grid ArrangeCards(int count, float rowWidth);
     // A section's header and its first line of cards, from its top (the room under the line apart).
@@ -61,6 +70,9 @@ public:
     static float SectionAlignment(float sectionHeight, float view);
     // Moves a section cell's cards (its row's children, in order) to the grid's places.
     static void PlaceCards(Engine::RectTransform& section, const Grid& grid);
+
+    ShopScene* shop = nullptr;
+    void Apply(glm::vec2 canvas, float bar) override;
 };
 
 }  // namespace Zelmora::Game

@@ -16,6 +16,7 @@
 #include "game/Scripts/Cells/OfferSectionCell.h"
 #include "game/Scripts/Cells/ZelmoraCellView.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 #include "game/Scripts/UINotificationBadge.h"
@@ -43,6 +44,8 @@ void ShopScene::Build(Engine::Scene&) {
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Shop"));
     canvas->minimumSize = ShopLayout::kMinimumCanvas;
     auto* shop = canvas->gameObject().AddComponent<ShopScene>();
+    auto* layout = canvas->gameObject().AddComponent<ShopLayout>();
+    layout->shop = shop;
 
     // Placed by ShopLayout once the canvas's size is known.
     Engine::RectTransform* row = Engine::RectTransform::Create("Navigation", &screen->transform());
@@ -66,23 +69,17 @@ void ShopScene::Build(Engine::Scene&) {
                               GemSectionCell::Build};
     shop->sectionCards = {OfferSectionCell::kOfferSlots, GameConfig::kShopBoosterSlots, GameConfig::kShopCoinSlots,
                           GameConfig::kShopGemSlots};
-    shop->ApplyLayout(canvas->size());
+    // Laid out once now, so the list measures its sections at their heights from the start.
+    layout->Apply(canvas->size(), TopBar::kDesignedHeight);
 }
 
-void ShopScene::LateUpdate() {
-    const Engine::Canvas* canvas = gameObject().GetComponent<Engine::Canvas>();
-    if (canvas && canvas->size() != laidOut) ApplyLayout(canvas->size());
-}
-
-void ShopScene::ApplyLayout(glm::vec2 canvas) {
-    laidOut = canvas;
-    const ShopLayout::Header header = ShopLayout::ArrangeHeader(canvas);
+void ShopScene::ApplyLayout(const ShopLayout::Header& header, float listWidth) {
     if (navigation) header.tabs.PlaceOn(*navigation);
     if (!scroller) return;
     const float inset = ShopLayout::kListInset;
     scroller->gameObject().GetComponent<Engine::RectTransform>()->Stretch({inset, inset}, {inset, header.listTop});
     for (size_t i = 0; i < sectionGrids.size(); ++i)
-        sectionGrids[i] = ShopLayout::ArrangeCards(sectionCards[i], canvas.x - 2.0f * inset);
+        sectionGrids[i] = ShopLayout::ArrangeCards(sectionCards[i], listWidth);
     // The sections' heights changed with their lines: measure them again and show the same one.
     if (scroller->numberOfCells() > 0) {
         const int shown = SelectedSection;

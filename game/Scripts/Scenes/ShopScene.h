@@ -16,7 +16,6 @@
 #include "game/Scripts/Scenes/ShopLayout.h"
 #include "game/Scripts/Scenes/ZelmoraScene.h"
 
-#include <glm/vec2.hpp>
 
 #include <array>
 #include <functional>
@@ -63,10 +62,10 @@ public:
     void ZelmoraAwake() override;
     void ZelmoraStart() override;
     void ZelmoraDestroy() override;
-    void LateUpdate() override;
 
-    // Places the tabs, the list and the sections' cards for a canvas of this size.
-    void ApplyLayout(glm::vec2 canvas);
+    // Places the tabs and the list under this header, and the sections' cards across a list this
+    // wide (ShopLayout calls it whenever the canvas or the bar changes).
+    void ApplyLayout(const ShopLayout::Header& header, float listWidth);
 
     void NavigateToSection(int sectionIndex);
     Engine::Task<> NavigateToSection(int sectionIndex, bool immediate);
@@ -83,7 +82,6 @@ private:
     Engine::Subscription scrolled;
     // Our own jumps move the list too; they must not be read back as the player scrolling.
     bool jumping = false;
-    glm::vec2 laidOut{0.0f};
 };
 
 }  // namespace Zelmora::Game

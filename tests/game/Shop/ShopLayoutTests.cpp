@@ -5,6 +5,8 @@
 #include "engine/ui/ScaleToFit.h"
 #include "game/Scripts/Cells/OfferSectionCell.h"
 #include "game/Scripts/Configs/GameConfig.h"
+#include "game/Scripts/Managers/CustomizeLayout.h"
+#include "game/Scripts/Managers/CustomizeScene.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Scenes/ShopLayout.h"
 #include "game/Scripts/Scenes/ShopLook.h"
@@ -131,10 +133,57 @@ TEST_F(ShopLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWas
         EXPECT_EQ(g.height, 760.0f);
         for (int i = 0; i < count; ++i) EXPECT_EQ(g.cards[static_cast<size_t>(i)], glm::vec2(ShopLook::SlotX(i, count), -20.0f));
     }
+    // Under a taller bar the header moves down with it.
+    const ShopLayout::Header under = ShopLayout::ArrangeHeader(c, 200.0f);
+    EXPECT_LE(under.back.Max().y, 1080.0f - 200.0f);
+    EXPECT_LE(under.tabs.Max().y, 1080.0f - 200.0f);
+    EXPECT_EQ(under.listTop, 310.0f + 50.0f);
     // Its sections are centred in the list, a little taller than it, as designed.
     EXPECT_EQ(ShopLayout::SectionAlignment(760.0f, 1080.0f - 310.0f - 20.0f), 0.5f);
     // A 16:9 screen keeps the shop as designed at a larger size too: a line of cards needs the height.
     EXPECT_EQ(ScreenCanvasOn({1280, 720}, 1.5f), glm::vec2(1920.0f, 1080.0f));
+}
+
+// The customise screen shares the shop's header rule: its tabs beside the title or under it, the
+// preview under them, drawn smaller to the width, over its buy button and the list of items.
+class CustomizeLayoutTest : public LayoutCanvas {
+protected:
+    CustomizeLayoutTest() : LayoutCanvas(CustomizeScene::kMinimumCanvas) {}
+};
+
+TEST_F(CustomizeLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
+    for (const glm::ivec2 screen : kScreens)
+        for (const float size : {0.8f, 1.0f, 1.5f}) {
+            const glm::vec2 c = ScreenCanvasOn(screen, size);
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
+            const ShopLayout::Header h = CustomizeLayout::ArrangeHeader(c);
+            const Box panel = CustomizeLayout::ArrangePanel(c, h);
+            // As designed the buy button tucks under the preview's frame.
+            const Box buy{{c.x * 0.5f, c.y * 0.5f + CustomizeScene::kBuyButtonY + 16.0f}, CustomizeScene::kBuyButton - glm::vec2(0.0f, 32.0f)};
+            const Box items{{c.x * 0.5f, CustomizeScene::kListBottom + CustomizeScene::kListHeight * 0.5f},
+                            {c.x - 40.0f, CustomizeScene::kListHeight}};
+            const Box bar{{c.x * 0.5f, c.y - ShopLook::kTopBarHeight * 0.5f}, {c.x, ShopLook::kTopBarHeight}};
+            const std::vector<std::pair<std::string, Box>> boxes = {{"currency bar", bar}, {"back", h.back}, {"title", h.title},
+                                                                    {"tabs", h.tabs},      {"panel", panel}, {"buy", buy},
+                                                                    {"items", items}};
+            for (size_t i = 0; i < boxes.size(); ++i) {
+                EXPECT_TRUE(boxes[i].second.Inside(c, 0.05f)) << boxes[i].first << " leaves the screen";
+                for (size_t j = 0; j < i; ++j)
+                    EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second, 0.05f)) << boxes[i].first << " over " << boxes[j].first;
+            }
+            EXPECT_GT(panel.scale, 0.8f);
+        }
+    // As designed at 16:9, and larger at 150 % in portrait.
+    const glm::vec2 designed = ScreenCanvasOn({1280, 720}, 1.0f);
+    const ShopLayout::Header h = CustomizeLayout::ArrangeHeader(designed);
+    EXPECT_EQ(h.tabs.centre, glm::vec2(960.0f + 120.0f, 1080.0f - 235.0f));
+    const Box panel = CustomizeLayout::ArrangePanel(designed, h);
+    EXPECT_EQ(panel.centre, glm::vec2(960.0f, 540.0f + 75.0f));
+    EXPECT_EQ(panel.scale, 1.0f);
+    ScreenCanvasOn({540, 720}, 1.0f);
+    const float small = canvas->scaleFactor();
+    ScreenCanvasOn({540, 720}, 1.5f);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), small * 1.5f);
 }
 
 // The currency bar's counters keep clear of the settings button on the narrowest screen under
