@@ -305,6 +305,20 @@ bool FocusNavigator::Move(glm::vec2 direction) {
         }
     }
 
+    // Up into the region the control names, when a control there lies that way.
+    if (const RectTransform* region = current->upInto.Get(); region && axis == 1 && sense < 0.0f) {
+        const ScreenBox area = BoxOf(*region);
+        std::vector<Selectable*> inside = Candidates();
+        std::erase_if(inside, [&](const Selectable* control) {
+            const glm::vec2 centre = BoxOf(*control->gameObject().GetComponent<RectTransform>()).Center();
+            return !glm::all(glm::greaterThanEqual(centre, area.min)) || !glm::all(glm::lessThanEqual(centre, area.max));
+        });
+        if (Selectable* best = Nearest(inside, from, current, axis, sense)) {
+            Focus(best, false);
+            return true;
+        }
+    }
+
     // Out of a list only past its edge that way, to the nearest of the controls there: wholly
     // beyond the list's view and no further from its edge than the row nearest it (past the skins
     // the buy button over them, not a button in the screen's corner that lies further that way).

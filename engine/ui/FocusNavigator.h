@@ -3,6 +3,7 @@
 // the nearest control that way, and Press taps it at its centre, through the same hit test and
 // delivery as a finger. Only controls a finger could tap take the focus: active, interactable,
 // on the screen and not covered, so with a window open only the window's own controls count.
+// A control may name a region that Up leads into first (Selectable::upInto).
 // Along a scrolling list (a ScrollRect, or a RecycledList that makes its cells as they come into
 // view) a direction goes through the list's entries, the ones out of view too: the list scrolls
 // so that the focused entry and its ring show, and the focus leaves the list past its last entry.

@@ -14,6 +14,7 @@
 namespace Zelmora::Engine {
 
 class Graphic;
+class RectTransform;
 
 class Selectable : public Component,
                    public IPointerDownHandler,
@@ -37,6 +38,10 @@ public:
     // Takes the keyboard's and controller's focus first when it comes to this control's screen
     // or window (a window's main answer, a menu's main button); see FocusNavigator.
     bool focusFirst = false;
+    // Up from this control goes to the nearest control inside this region when there is one (a
+    // corner button under a list leads into the list, not past it to the tabs over it, when the
+    // list's buttons stand at its far end); else up as anywhere.
+    Handle<RectTransform> upInto;
     Event<bool> onPressChanged;
 
     // Null tints the control's own graphic, if it has one.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "game/Scripts/Scenes/MissionScene.h"
 
 #include <algorithm>
@@ -118,6 +119,11 @@ void MissionLayout::Apply(glm::vec2 canvas, float bar) {
     for (Engine::RectTransform* content : contents) put(content, p.content);
     put(reward, p.reward);
     put(back, p.back);
+    // Up from the back button: into the list over it where the reward panel stands beside the
+    // list (else the nearest control up is a tab, past the rows, whose buttons stand at the list's
+    // far end); stacked, the reward panel is the nearest that way.
+    if (auto* button = back ? back->gameObject().GetComponent<Engine::Selectable>() : nullptr)
+        button->upInto = p.stacked || !contents[0] ? Engine::Handle<Engine::RectTransform>() : Engine::HandleOf(contents[0]);
     // The marker stays under the chosen tab.
     const int chosen = scene && scene->selectedCategory == MissionScene::kAchievementsTab ? 1 : 0;
     put(marker, {{p.tabs[static_cast<size_t>(chosen)].centre.x, p.marker.centre.y}, p.marker.size, p.marker.scale});

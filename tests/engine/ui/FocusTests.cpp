@@ -109,6 +109,26 @@ TEST_F(FocusWorld, EachDirectionTakesTheNearestControlThatWay) {
     }
 }
 
+// A control that names a region leads Up into it, to the nearest control there, though another
+// lies nearer up elsewhere; with none there, or another way, the nearest control as ever.
+TEST_F(FocusWorld, UpFromAControlThatNamesARegionGoesIntoIt) {
+    RectTransform* right = Box("Right", {1620, 800}, {500, 500});
+    RectTransform* empty = Box("Empty", {300, 250}, {300, 100});
+    const struct {
+        RectTransform* region;
+        glm::vec2 way;
+        const char* to;
+    } cases[] = {{right, {0, -1}, "Settings"}, {empty, {0, -1}, "Profile"}, {right, {-1, 0}, "Shop"}, {right, {0, 1}, "Play"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.region->gameObject().name) + " -> " + c.to);
+        FocusNavigator::Reset();
+        buttons["Play"]->upInto = HandleOf(c.region);
+        FocusOn("Play");
+        FocusNavigator::Move(c.way);
+        EXPECT_EQ(FocusedName(), c.to);
+    }
+}
+
 TEST_F(FocusWorld, AWindowOverTheScreenTakesTheFocusAndGivesItBack) {
     FocusOn("Shop");
     // A window over the whole middle of the screen with one button; its body takes the taps.

@@ -4,7 +4,9 @@
 // then the royal worm. Pictures of both tabs in their states go to the screenshots folder.
 #include "tests/support/ScreenWorld.h"
 
+#include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/Panels/MissionPanel.h"
 #include "game/Scripts/Panels/RewardPanel.h"
@@ -62,6 +64,36 @@ TEST_F(MissionScreen, ClaimingTheDaysMissionsFillsTheMainRewardAndThenOpensIt) {
     EXPECT_FALSE(Shown(std::string(kPanel) + "MissionsSide/Locked"));
     EXPECT_EQ(Text(std::string(kPanel) + "MissionsSide/Normal/SliderText"), "Completed 3 / 3");
     EXPECT_EQ(hub->Data->dailyMissionProgress, 3);
+}
+
+// A controller's Up from the back button in the corner takes what stands over it: the day's rows
+// where the reward panel stands beside the list (not the tab over the rows, which the nearest-
+// control rule found, the rows' buttons standing at the list's far end), the reward panel where
+// it stands under the list.
+TEST_F(MissionScreen, UpFromTheBackButtonTakesThePartOverIt) {
+    ASSERT_TRUE(Screen());
+    const struct {
+        glm::ivec2 screen;
+        const char* part;
+    } cases[] = {{{1280, 720}, "Missions"}, {{540, 720}, "RewardPanel"}, {{720, 1280}, "RewardPanel"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.screen.x << "x" << c.screen.y);
+        Engine::Input::SetScreenSize(c.screen);
+        Seconds(0.2f);
+        Engine::FocusNavigator::Reset();
+        const Engine::GameObject* backObject = driver->Find("MissionCanvas/Screen/BackButton");
+        ASSERT_NE(backObject, nullptr);
+        const Engine::Transform* back = &backObject->transform();
+        for (int step = 0; step < 6 && (!Engine::FocusNavigator::Focused() || &Engine::FocusNavigator::Focused()->transform() != back); ++step)
+            Engine::FocusNavigator::Move({0.0f, 1.0f});
+        ASSERT_NE(Engine::FocusNavigator::Focused(), nullptr);
+        ASSERT_EQ(&Engine::FocusNavigator::Focused()->transform(), back);
+        Engine::FocusNavigator::Move({0.0f, -1.0f});
+        const Engine::GameObject* part = driver->Find(std::string("MissionCanvas/Screen/") + c.part);
+        ASSERT_NE(part, nullptr);
+        EXPECT_TRUE(Engine::FocusNavigator::Focused()->transform().IsChildOf(&part->transform())) << Engine::FocusNavigator::Focused()->gameObject().name;
+    }
+    Engine::FocusNavigator::Reset();
 }
 
 TEST_F(MissionScreen, TheRaiseThenTheDoublePayHalfMoreTwiceOverAndOnlyOnce) {
