@@ -14,6 +14,8 @@ namespace Zelmora::Engine {
 namespace {
 
 constexpr float kLongestRay = 1e7f;
+// How many cells long a stretch of a ray is read at a time (see Raycast).
+constexpr float kCellsPerStretch = 4.0f;
 constexpr long kMostCells = 1L << 22;
 
 bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
@@ -505,11 +507,25 @@ std::optional<RayHit> TriggerWorld::Raycast(glm::vec2 origin, glm::vec2 directio
         VisitNear(glm::min(p0, p1), glm::max(p0, p1), consider);
     };
 
-    for (const Entry& e : large) consider(e);
-    // The part of the ray over the grid is read a cell's length at a time, nearest first, so a
-    // short sensor ray reads a handful of cells and a long one stops at the first stretch with a
-    // hit. Volumes beyond the grid sit in its edge cells, which one look along each outer part
-    // of the ray covers.
+    // The wide volumes (an arena's walls, a camera's box) are weighed by every ray; one clear of
+    // the box around the ray (a margin wide for rounding) cannot be entered along it.
+    {
+        const glm::vec2 end = at(far);
+        const glm::vec2 margin = 1e-3f + 1e-5f * glm::max(glm::abs(origin), glm::abs(end));
+        const glm::vec2 rayLo = glm::min(origin, end) - margin, rayHi = glm::max(origin, end) + margin;
+        for (const Entry& e : large) {
+            if (!(e.layerBit & layerMask)) continue;
+            const Place& p = places[e.slot];
+            if (p.center.x + p.half.x < rayLo.x || p.center.x - p.half.x > rayHi.x || p.center.y + p.half.y < rayLo.y ||
+                p.center.y - p.half.y > rayHi.y)
+                continue;
+            consider(e);
+        }
+    }
+    // The part of the ray over the grid is read a few cells' length at a time, nearest first, so
+    // a short sensor ray reads the cells around it once and a long one stops at the first stretch
+    // with a hit. Volumes beyond the grid sit in its edge cells, which one look along each outer
+    // part of the ray covers.
     float tIn = 0.0f, tOut = far;
     const glm::vec2 lo = settings.min - reach, hi = settings.max + reach;
     bool crosses = true;
@@ -529,10 +545,13 @@ std::optional<RayHit> TriggerWorld::Raycast(glm::vec2 origin, glm::vec2 directio
         span(0.0f, far);
     } else {
         if (tIn > 0.0f) span(0.0f, tIn);
-        const int stretches = std::max(1, static_cast<int>(std::ceil((tOut - tIn) * inverseCell)));
+        // Neighbouring stretches read the cells between them twice (each widened by the reach),
+        // so a stretch is a few cells long.
+        const float stretch = kCellsPerStretch * settings.cellSize;
+        const int stretches = std::max(1, static_cast<int>(std::ceil((tOut - tIn) / stretch)));
         for (int i = 0; i < stretches; ++i) {
-            const float t0 = tIn + static_cast<float>(i) * settings.cellSize;
-            const float t1 = i + 1 == stretches ? tOut : std::min(tOut, t0 + settings.cellSize);
+            const float t0 = tIn + static_cast<float>(i) * stretch;
+            const float t1 = i + 1 == stretches ? tOut : std::min(tOut, t0 + stretch);
             span(t0, t1);
             if (bestT < t1) break;
         }
