@@ -25,6 +25,7 @@
 #include "game/Scripts/Art/ArtNames.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/LuckyWheel/PieceObject.h"
+#include "game/Scripts/LuckyWheel/WheelLayout.h"
 #include "game/Scripts/Managers/MissionManager.h"
 #include "game/Scripts/Managers/UINotificationManager.h"
 #include "game/Scripts/Modals/WheelConfirmationModal.h"
@@ -44,7 +45,7 @@ using Engine::RectTransform;
 
 namespace {
 constexpr float kWheelDiameter = 760.0f;
-constexpr glm::vec2 kWheelAt{-300.0f, -40.0f};
+constexpr glm::vec2 kWheelAt = WheelLayout::kWheelAt;
 constexpr int kLights = 16;
 
 ZelmoraManager* Hub() { return ZelmoraManager::Ref; }
@@ -73,8 +74,10 @@ Engine::UIText* Stock(Engine::Transform& parent, std::string_view name, const st
 LuckyWheelPanel* LuckyWheelPanel::Build(Engine::Transform& canvas) {
     RectTransform* root = RectTransform::Create(kName, &canvas);
     root->Stretch();
-    // Laid out for the menu's designed area: where a larger interface leaves less, drawn smaller.
-    root->gameObject().AddComponent<Engine::ScaleToFit>()->area = {1920.0f, 1080.0f};
+    // Laid out for the menu's designed area (or, on a tall screen, stacked: WheelLayout): where a
+    // larger interface leaves less, drawn smaller.
+    auto* fit = root->gameObject().AddComponent<Engine::ScaleToFit>();
+    fit->area = WheelLayout::kWideArea;
     root->gameObject().SetActive(false);
     auto* panel = root->gameObject().AddComponent<LuckyWheelPanel>();
     panel->canvasGroup = root->gameObject().AddComponent<Engine::CanvasGroup>();
@@ -86,7 +89,7 @@ LuckyWheelPanel* LuckyWheelPanel::Build(Engine::Transform& canvas) {
     panel->panelTransform = &body->transform();
     Engine::Transform& b = body->transform();
 
-    WindowLook::Label(b, "Title", "<b>" + LocalizationManager::GetUIText("LuckyWheel") + "</b>", 84.0f, {kWheelAt.x, 440.0f},
+    WindowLook::Label(b, "Title", "<b>" + LocalizationManager::GetUIText("LuckyWheel") + "</b>", 84.0f, {kWheelAt.x, WheelLayout::kTitleY},
                       {900.0f, 110.0f}, WindowLook::kGoldTextColor);
 
     // The rim with its lights, the turning wheel, its hub (the middle spin button) and the pointer.
@@ -118,7 +121,13 @@ LuckyWheelPanel* LuckyWheelPanel::Build(Engine::Transform& canvas) {
         ->SetSprite(ArtNames::kWheelPointer);
 
     // The right side: what the free spin might bring, the player's stock, the spin button.
-    RectTransform* side = WindowLook::Well(b, "Side", {560.0f, -10.0f}, {620.0f, 900.0f});
+    // The wheel's parts so far move together; the side panel has a place of its own.
+    auto* layout = root->gameObject().AddComponent<WheelLayout>();
+    layout->fit = fit;
+    for (Engine::Transform* part : b.Children())
+        if (auto* rect = part->gameObject().GetComponent<RectTransform>()) layout->wheelParts.emplace_back(rect, rect->anchoredPosition());
+    RectTransform* side = WindowLook::Well(b, "Side", WheelLayout::kSideAt, WheelLayout::kSideSize);
+    layout->side = side;
     Engine::Transform& s = side->transform();
     RectTransform* header = WindowLook::Well(s, "Header", {0.0f, 360.0f}, {540.0f, 120.0f});
     panel->rewardImageHeader = WindowLook::Picture(header->transform(), "Icon", {-150.0f, 0.0f}, {96.0f, 96.0f});
