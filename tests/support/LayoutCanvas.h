@@ -19,12 +19,13 @@ protected:
     static constexpr glm::ivec2 kScreens[] = {{1280, 720}, {1920, 1080}, {1024, 768}, {1680, 720}, {2560, 1080}, {540, 720},
                                               {720, 1280}, {1080, 2400}, {800, 800},  {3840, 1080}, {2048, 1536}};
 
-    // The canvas holds its layout down to this area (Canvas::minimumSize).
-    explicit LayoutCanvas(glm::vec2 minimum) : minimum(minimum) {}
+    // The canvas holds its layout down to this area (Canvas::minimumSize), or to the alternative.
+    explicit LayoutCanvas(glm::vec2 minimum, glm::vec2 alternative = glm::vec2(0.0f)) : minimum(minimum), alternative(alternative) {}
     void SetUp() override {
         Engine::SceneManager::Reset();
         canvas = Engine::Canvas::Create("Canvas", {1920.0f, 1080.0f}, 0.5f);
         canvas->minimumSize = minimum;
+        canvas->alternativeMinimumSize = alternative;
     }
     void TearDown() override {
         Engine::InterfaceScale::value = 1.0f;
@@ -48,6 +49,7 @@ protected:
 
 private:
     glm::vec2 minimum;
+    glm::vec2 alternative;
 };
 
 }  // namespace Zelmora

@@ -16,6 +16,10 @@ constexpr float kEdge = 24.0f;
 constexpr float kGap = 20.0f;
 // The focus marker hangs this far under the tabs' row (at the row's scale).
 constexpr float kMarkerDrop = 20.0f;
+// Tabs in a column stand this far apart, room for the marker under each.
+constexpr float kColumnGap = 26.0f;
+constexpr int kTabs = 4;
+constexpr float kTabHeight = 100.0f;
 // Between a section's lines of cards, and under the last one (its shadow and the gap to the next
 // section's header).
 constexpr float kLineStep = ShopLook::kSlotSize.y + 30.0f;
@@ -50,6 +54,29 @@ ShopLayout::Header ShopLayout::ArrangeHeader(glm::vec2 canvas, float bar, glm::v
     return p;
 }
 
+ShopLayout::Header ShopLayout::ArrangeHeader(glm::vec2 canvas, float bar) {
+    const auto listRoom = [&](const Header& p) { return canvas.y - p.listTop - kListInset; };
+    const Header row = ArrangeHeader(canvas, bar, kTabRow, 200.0f);
+    if (listRoom(row) >= kHeaderAndLine) return row;
+    // A column under the back button and the title, the list beside it from the header's top.
+    Header p = row;
+    p.tabsUnderTitle = false;
+    p.tabsInColumn = true;
+    const glm::vec2 column{ShopLayout::kTabWidth, kTabs * kTabHeight + (kTabs - 1) * kColumnGap};
+    const float left = p.back.Min().x, right = p.title.Max().x;
+    const float top = p.back.Min().y - kGap;
+    p.tabs = {{(left + right) * 0.5f, top - column.y * 0.5f}, column};
+    p.listLeft = right + kGap;
+    p.listTop = canvas.y - p.back.Max().y;
+    // Where even that leaves the list too short, the row under the title has more room.
+    return listRoom(p) > listRoom(row) ? p : row;
+}
+
+glm::vec2 ShopLayout::TabOffset(int i, bool column) {
+    const float fromMiddle = static_cast<float>(i) - 0.5f * static_cast<float>(kTabs - 1);
+    return column ? glm::vec2(0.0f, -fromMiddle * (kTabHeight + kColumnGap)) : glm::vec2(fromMiddle * (kTabWidth + kTabGap), 0.0f);
+}
+
 ShopLayout::Grid ShopLayout::ArrangeCards(int count, float rowWidth) {
     Grid g;
     const float step = ShopLook::SlotX(1, 2) - ShopLook::SlotX(0, 2);
@@ -81,7 +108,8 @@ void ShopLayout::PlaceCards(Engine::RectTransform& section, const Grid& grid) {
 }
 
 void ShopLayout::Apply(glm::vec2 canvas, float bar) {
-    if (shop) shop->ApplyLayout(ArrangeHeader(canvas, bar), canvas.x - 2.0f * kListInset);
+    const Header header = ArrangeHeader(canvas, bar);
+    if (shop) shop->ApplyLayout(header, canvas.x - header.listLeft - kListInset);
 }
 
 }  // namespace Zelmora::Game

@@ -31,7 +31,6 @@ constexpr const char* kSectionNames[kShopSectionCount] = {"Offers", "Boosters", 
 constexpr UINotificationType kSectionBadges[kShopSectionCount] = {UINotificationType::Offers, UINotificationType::Shop_Boosters,
                                                                    UINotificationType::Shop_FreeCoins, UINotificationType::Shop_FreeGems};
 constexpr float kTabWidth = ShopLayout::kTabWidth;
-constexpr float kTabGap = ShopLayout::kTabGap;
 }  // namespace
 
 std::string ShopScene::NavigationButtonName(ShopSectionType section) {
@@ -43,6 +42,7 @@ void ShopScene::Build(Engine::Scene&) {
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Shop"));
     canvas->minimumSize = ShopLayout::kMinimumCanvas;
+    canvas->alternativeMinimumSize = ShopLayout::kColumnMinimumCanvas;
     auto* shop = canvas->gameObject().AddComponent<ShopScene>();
     auto* layout = canvas->gameObject().AddComponent<ShopLayout>();
     layout->shop = shop;
@@ -52,9 +52,8 @@ void ShopScene::Build(Engine::Scene&) {
     shop->navigation = row;
     for (int i = 0; i < kShopSectionCount; ++i) {
         const auto section = static_cast<ShopSectionType>(i);
-        const float x = (static_cast<float>(i) - 1.5f) * (kTabWidth + kTabGap);
         Engine::Button* tab = ShopLook::Tab(row->transform(), NavigationButtonName(section),
-                                            LocalizationManager::GetUIText(kSectionNames[i]), {x, 0.0f},
+                                            LocalizationManager::GetUIText(kSectionNames[i]), ShopLayout::TabOffset(i, false),
                                             {kTabWidth, 100.0f});
         tab->Listen(tab->onClick, [shop, i] { shop->NavigateToSection(i); });
         // Each tab carries the badge of what is free in its section today.
@@ -75,9 +74,12 @@ void ShopScene::Build(Engine::Scene&) {
 
 void ShopScene::ApplyLayout(const ShopLayout::Header& header, float listWidth) {
     if (navigation) header.tabs.PlaceOn(*navigation);
+    for (int i = 0; i < kShopSectionCount; ++i)
+        if (Engine::RectTransform* tab = navigationButtons[static_cast<size_t>(i)])
+            tab->SetAnchoredPosition(ShopLayout::TabOffset(i, header.tabsInColumn));
     if (!scroller) return;
     const float inset = ShopLayout::kListInset;
-    scroller->gameObject().GetComponent<Engine::RectTransform>()->Stretch({inset, inset}, {inset, header.listTop});
+    scroller->gameObject().GetComponent<Engine::RectTransform>()->Stretch({header.listLeft, inset}, {inset, header.listTop});
     for (size_t i = 0; i < sectionGrids.size(); ++i)
         sectionGrids[i] = ShopLayout::ArrangeCards(sectionCards[i], listWidth);
     // The sections' heights changed with their lines: measure them again and show the same one.

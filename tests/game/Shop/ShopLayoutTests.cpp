@@ -28,7 +28,7 @@ constexpr int kSectionCards[] = {OfferSectionCell::kOfferSlots, GameConfig::kSho
 
 class ShopLayoutTest : public LayoutCanvas {
 protected:
-    ShopLayoutTest() : LayoutCanvas(ShopLayout::kMinimumCanvas) {}
+    ShopLayoutTest() : LayoutCanvas(ShopLayout::kMinimumCanvas, ShopLayout::kColumnMinimumCanvas) {}
 };
 
 TEST_F(ShopLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
@@ -39,8 +39,9 @@ TEST_F(ShopLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
             const ShopLayout::Header h = ShopLayout::ArrangeHeader(c);
             const Box bar{{c.x * 0.5f, c.y - ShopLook::kTopBarHeight * 0.5f}, {c.x, ShopLook::kTopBarHeight}};
             const float listTop = c.y - h.listTop;
-            const Box list{{c.x * 0.5f, (listTop + ShopLayout::kListInset) * 0.5f},
-                           {c.x - 2.0f * ShopLayout::kListInset, listTop - ShopLayout::kListInset}};
+            const float listRight = c.x - ShopLayout::kListInset;
+            const Box list{{(h.listLeft + listRight) * 0.5f, (listTop + ShopLayout::kListInset) * 0.5f},
+                           {listRight - h.listLeft, listTop - ShopLayout::kListInset}};
             const std::vector<std::pair<std::string, Box>> boxes = {
                 {"currency bar", bar}, {"back", h.back}, {"title", h.title}, {"tabs", h.tabs}, {"list", list}};
             for (size_t i = 0; i < boxes.size(); ++i) {
@@ -49,6 +50,8 @@ TEST_F(ShopLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
                     EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second, 0.05f)) << boxes[i].first << " over " << boxes[j].first;
             }
             EXPECT_GT(h.tabs.scale, 0.9f) << "tabs drawn too small to read";
+            // The focus marker under the lowest tab stays on the screen too.
+            EXPECT_GE(h.tabs.Min().y - 22.0f * h.tabs.scale, 0.0f);
             // The first line of a section and its header show whole in the list.
             EXPECT_GE(list.size.y, ShopLayout::kHeaderAndLine);
 
@@ -70,11 +73,12 @@ TEST_F(ShopLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
 }
 
 TEST_F(ShopLayoutTest, ALargerInterfaceDrawsTheCardsAndTabsLargerWhereTheScreenHasRoom) {
-    for (const glm::ivec2 screen : {glm::ivec2(1024, 768), glm::ivec2(540, 720), glm::ivec2(720, 1280)}) {
+    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1680, 720), glm::ivec2(1024, 768), glm::ivec2(540, 720),
+                                    glm::ivec2(720, 1280)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
         const auto pixels = [&](float size) {
             const ShopLayout::Header h = ShopLayout::ArrangeHeader(ScreenCanvasOn(screen, size));
-            return std::pair(ShopLook::kSlotSize.x * canvas->scaleFactor(), h.tabs.size.x * h.tabs.scale * canvas->scaleFactor());
+            return std::pair(ShopLook::kSlotSize.x * canvas->scaleFactor(), ShopLayout::kTabWidth * h.tabs.scale * canvas->scaleFactor());
         };
         const auto [card100, tabs100] = pixels(1.0f);
         const auto [card150, tabs150] = pixels(1.5f);
@@ -140,8 +144,14 @@ TEST_F(ShopLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWas
     EXPECT_EQ(under.listTop, 310.0f + 50.0f);
     // Its sections are centred in the list, a little taller than it, as designed.
     EXPECT_EQ(ShopLayout::SectionAlignment(760.0f, 1080.0f - 310.0f - 20.0f), 0.5f);
-    // A 16:9 screen keeps the shop as designed at a larger size too: a line of cards needs the height.
-    EXPECT_EQ(ScreenCanvasOn({1280, 720}, 1.5f), glm::vec2(1920.0f, 1080.0f));
+    // Larger on 16:9 a row of tabs would leave the list too short for a line of cards: they stand
+    // in a column under the title, the list beside them.
+    const glm::vec2 larger = ScreenCanvasOn({1280, 720}, 1.5f);
+    EXPECT_NEAR(larger.x, 1600.0f, 0.1f);
+    EXPECT_NEAR(larger.y, 900.0f, 0.1f);
+    const ShopLayout::Header column = ShopLayout::ArrangeHeader(larger);
+    EXPECT_TRUE(column.tabsInColumn);
+    EXPECT_GE(column.listLeft, column.tabs.Max().x);
 }
 
 // The customise screen shares the shop's header rule: its tabs beside the title or under it, the
