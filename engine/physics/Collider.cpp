@@ -56,13 +56,27 @@ void Collider::Leave() {
 // layer, listening or group restarts its contacts, as the world does for any filter change. The
 // geometry is worked out again only when the transform, the offset or the size changed: most
 // volumes (food, the arena) stand still most of the time.
+inline bool Collider::GeometryUnchanged(uint64_t stamp) const {
+    return stamp == syncedStamp && center == syncedOffset && ShapeStillIs(syncedSize);
+}
+
+inline bool Collider::Unchanged() const {
+    const GameObject& object = gameObject();
+    return GeometryUnchanged(object.transform().changeStamp()) && object.layer == synced.layer &&
+           listens == synced.listens && listenMask == synced.listenMask && group == synced.group;
+}
+
+// Nothing at all changed is the common case, so the walk over every collider asks that first,
+// inline, and only a collider with something to tell builds a volume.
+void Collider::SyncAll(const std::vector<Collider*>& colliders) {
+    for (size_t i = 0; i < colliders.size(); ++i)
+        if (Collider* c = colliders[i]; c->active && !c->placedByOwner && !c->Unchanged()) c->Sync();
+}
+
 void Collider::Sync() {
+    if (Unchanged()) return;
     const uint64_t stamp = transform().changeStamp();
-    const bool sameGeometry = stamp == syncedStamp && center == syncedOffset && ShapeStillIs(syncedSize);
-    // Nothing at all changed: the common case, worth leaving before any volume is built.
-    if (sameGeometry && gameObject().layer == synced.layer && listens == synced.listens &&
-        listenMask == synced.listenMask && group == synced.group)
-        return;
+    const bool sameGeometry = GeometryUnchanged(stamp);
     TriggerVolume now;
     if (sameGeometry) {
         now = synced;

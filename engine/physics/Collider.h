@@ -14,6 +14,7 @@
 #include <glm/vec3.hpp>
 
 #include <cstdint>
+#include <vector>
 
 namespace Zelmora::Engine {
 
@@ -67,6 +68,13 @@ protected:
 
 private:
     friend class Physics;
+    // Brings the volumes of these colliders up to date, before the world steps.
+    static void SyncAll(const std::vector<Collider*>& colliders);
+    // Whether the geometry the volume was last given still stands (the transform's stamp, the
+    // offset and the shape's size), and whether its layer, listening and group do too: asked of
+    // every collider at every step, so they are the comparisons alone.
+    bool GeometryUnchanged(uint64_t stamp) const;
+    bool Unchanged() const;
     void Sync();
     void Leave();
 

@@ -74,8 +74,7 @@ TriggerWorld& Physics::World() { return *S().world; }
 
 void Physics::Simulate() {
     State& s = S();
-    for (size_t i = 0; i < s.colliders.size(); ++i)
-        if (Collider* c = s.colliders[i]; c->active && !c->placedByOwner) c->Sync();
+    Collider::SyncAll(s.colliders);
     s.world->Step();
     // A copy, because handlers may move, add and remove colliders, or even reset the world.
     std::vector<TriggerEvent>& events = s.telling;
