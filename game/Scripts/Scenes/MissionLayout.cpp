@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
+#include "game/Scripts/Panels/RewardPanel.h"
 #include "game/Scripts/Scenes/MissionScene.h"
 
 #include <algorithm>
@@ -118,6 +119,9 @@ void MissionLayout::Apply(glm::vec2 canvas, float bar) {
     for (size_t i = 0; i < tabs.size(); ++i) put(tabs[i], p.tabs[i]);
     for (Engine::RectTransform* content : contents) put(content, p.content);
     put(reward, p.reward);
+    // The panel's pop on a claim grows it back to the size it is drawn at.
+    if (auto* panel = reward ? reward->gameObject().GetComponent<RewardPanel>() : nullptr)
+        panel->rewardPanelStart = glm::vec3(p.reward.scale, p.reward.scale, 1.0f);
     put(back, p.back);
     // Up from the back button: into the list over it where the reward panel stands beside the
     // list (else the nearest control up is a tab, past the rows, whose buttons stand at the list's

@@ -6,10 +6,13 @@
 
 #include "engine/core/Input.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Slider.h"
 #include "game/Scripts/Panels/MissionPanel.h"
 #include "game/Scripts/Panels/RewardPanel.h"
+#include "game/Scripts/Panels/TopBar.h"
+#include "game/Scripts/Scenes/MissionLayout.h"
 #include "game/Scripts/Scenes/MissionScene.h"
 
 #include <numeric>
@@ -94,6 +97,25 @@ TEST_F(MissionScreen, UpFromTheBackButtonTakesThePartOverIt) {
         EXPECT_TRUE(Engine::FocusNavigator::Focused()->transform().IsChildOf(&part->transform())) << Engine::FocusNavigator::Focused()->gameObject().name;
     }
     Engine::FocusNavigator::Reset();
+}
+
+// On a screen where the screen's parts are drawn smaller (16:10), the reward panel's pop when the
+// day's last claim opens it grows it back to that size, not to the designed one over the list.
+TEST_F(MissionScreen, TheRewardPanelsPopReturnsToTheSizeTheScreenDrawsItAt) {
+    for (int slot = 0; slot < 3; ++slot) Complete(slot);
+    Engine::Input::SetScreenSize({1280, 800});
+    ASSERT_TRUE(Screen());
+    Seconds(0.2f);
+    for (int slot = 0; slot < 3; ++slot) {
+        ASSERT_TRUE(Tap(Row(slot, "ClaimButton")));
+        Seconds(0.5f);
+    }
+    Seconds(1.0f);
+    ASSERT_TRUE(Shown(std::string(kPanel) + "MissionsSide/Claimable/ClaimButton"));
+    const auto* canvas = driver->Find("MissionCanvas")->GetComponent<Engine::Canvas>();
+    const float drawn = MissionLayout::Arrange(canvas->size(), TopBar::HeightIn(*canvas)).reward.scale;
+    EXPECT_LT(drawn, 0.99f);
+    EXPECT_NEAR(MissionScene::Ref->rewardPanel->transform().GetLocalScale().x, drawn, 1e-3f);
 }
 
 TEST_F(MissionScreen, TheRaiseThenTheDoublePayHalfMoreTwiceOverAndOnlyOnce) {
