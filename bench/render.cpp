@@ -13,7 +13,10 @@
 // `time window_cpu_frame MICROSECONDS`, besides the game's once-a-second `--stats` lines.
 //
 // Then the idle main menu of a new player, drawn the same way against the same fill in turns:
-// the claim that the menus cost less to draw than a match, measured.
+// the claim that the menus cost less to draw than a match, measured. The menu moves while it
+// idles (its title bobs, its button pulses), so before each of its frames the game runs one frame
+// of its own, undrawn and untimed: a menu that redraws only what changed is measured redrawing
+// what really changes from one frame to the next.
 //
 // With --pictures DIR it also writes the last frame of each, as drawn, to DIR/arena.png and
 // DIR/menu.png, so that a change to drawing can be compared pixel by pixel on the GL renderer.
@@ -109,15 +112,19 @@ std::filesystem::path picturesDir;
 // Warms up both (texture upload, driver caches), then alternates rounds of the scene's frame and
 // the fill so that any drift of the machine's speed touches both alike. The scene's picture is
 // written afterwards when asked for, so writing it costs the measured frames nothing.
-Measured Measure(const char* name) {
+Measured Measure(const char* name, bool moving) {
+    const auto frame = [moving] {
+        if (moving) Application::RunFrames(1);
+        return SceneFrame();
+    };
     for (int i = 0; i < 5; ++i) {
-        SceneFrame();
+        frame();
         FillFrame();
     }
     std::vector<double> frames, fills;
     Measured measured;
     for (int round = 0; round < kRounds; ++round) {
-        for (int i = 0; i < kFramesPerRound; ++i) frames.push_back(SceneFrame());
+        for (int i = 0; i < kFramesPerRound; ++i) frames.push_back(frame());
         measured.stats = Application::Batch().LastStats();
         for (int i = 0; i < kFramesPerRound; ++i) fills.push_back(FillFrame());
     }
@@ -141,7 +148,7 @@ std::optional<Measured> MeasureMenu(const Game::GameConfig& config) {
     hub.topBar->Fade(true, false);
     Application::RunFrames(180);
     if (!Game::MenuScene::Ref) return std::nullopt;
-    return Measure("menu");
+    return Measure("menu", true);
 }
 
 constexpr double kWindowSeconds = 6.0;
@@ -226,7 +233,7 @@ int main(int argc, char** argv) {
     options.afterFrame = [&](long long) {
         if (Engine::Clock::time < kAt) return;
         if (window && !windowed) windowed = PlayInWindow();
-        else if (!window && !arena) arena = Measure("arena");
+        else if (!window && !arena) arena = Measure("arena", false);
     };
     const auto result = Game::MatchRunner::Run(*loaded.config, options);
     if (window) {
@@ -254,8 +261,8 @@ int main(int argc, char** argv) {
     fmt::print("renderer {} at {}x{}\n", Application::Device().RendererName(), Application::Device().DrawableSize().x,
                Application::Device().DrawableSize().y);
     const auto describe = [](const char* what, const Engine::SpriteBatch::Stats& stats) {
-        fmt::print("{}, last frame: sprites {} drawn {} hidden {} cut {} calls {}\n", what, stats.submitted, stats.drawn,
-                   stats.hidden, stats.cut, stats.drawCalls);
+        fmt::print("{}, last frame: sprites {} drawn {} hidden {} cut {} calls {} pixels redrawn {}\n", what,
+                   stats.submitted, stats.drawn, stats.hidden, stats.cut, stats.drawCalls, stats.redrawnPixels);
     };
     describe(fmt::format("match at {} s", kAt).c_str(), arena->stats);
     describe("idle menu", menu->stats);

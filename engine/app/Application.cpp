@@ -85,6 +85,8 @@ bool Application::Open(const ApplicationOptions& options) {
     }
     s.sprites = std::make_unique<SpriteLibrary>();
     s.batch = std::make_unique<SpriteBatch>(s.device.sdlRenderer());
+    // Menus and windows mostly stand still: their frames draw again only what changed.
+    s.batch->RetainPicture(true);
     s.font = Font::OpenSystem();
     if (!s.font) Log::Warning("No interface font found; texts will not be drawn");
     s.audio = options.audio && !options.headless ? AudioDevice::Open() : AudioDevice::OpenSilent();
@@ -181,6 +183,11 @@ void Application::HandleEvent(const SDL_Event& event) {
         break;
     case SDL_APP_WILLENTERBACKGROUND:
         Interrupted.Invoke();
+        break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+        // The kept picture's texture lost its pixels with the renderer's.
+        if (S().batch) S().batch->ForgetPicture();
         break;
     case SDL_CONTROLLERDEVICEADDED:
     case SDL_CONTROLLERDEVICEREMOVED:

@@ -37,7 +37,10 @@ void SceneRenderer::RenderFrame(RenderDevice* device, SpriteBatch& batch, const 
     if (device && device->isOpen()) {
         Camera::SetScreenSize(device->DrawableSize());
         const Camera* camera = Camera::main();
-        device->BeginFrame(camera ? camera->backgroundColor : Color::Black());
+        const Color clear = camera ? camera->backgroundColor : Color::Black();
+        // A batch that keeps its picture clears only what it draws again.
+        if (batch.RetainsPicture()) batch.SetClearColor(clear);
+        else device->BeginFrame(clear);
     }
     batch.Begin(MainView(), culling);
     SubmitSprites(batch, library);

@@ -73,6 +73,19 @@ std::array<SDL_Vertex, 4> Part(const std::array<SDL_Vertex, 4>& q, float x0, flo
             Vertex({x0, y1}, c, u(x0), v(y1))};
 }
 
+// Whether a quad's corners' box meets a rectangle of the screen.
+bool Touches(const std::array<SDL_Vertex, 4>& v, const SDL_Rect& r) {
+    float x0 = v[0].position.x, x1 = x0, y0 = v[0].position.y, y1 = y0;
+    for (const SDL_Vertex& corner : v) {
+        x0 = std::min(x0, corner.position.x);
+        x1 = std::max(x1, corner.position.x);
+        y0 = std::min(y0, corner.position.y);
+        y1 = std::max(y1, corner.position.y);
+    }
+    return x1 > static_cast<float>(r.x) && x0 < static_cast<float>(r.x + r.w) && y1 > static_cast<float>(r.y) &&
+           y0 < static_cast<float>(r.y + r.h);
+}
+
 }  // namespace
 
 // SDL's software renderer steps texture coordinates from each triangle's own corners, so a part
@@ -82,6 +95,129 @@ SpriteBatch::SpriteBatch(SDL_Renderer* renderer) : renderer(renderer) {
     SDL_RendererInfo info;
     if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0)
         cutsQuads = false;
+}
+
+SpriteBatch::~SpriteBatch() {
+    if (picture) SDL_DestroyTexture(picture);
+}
+
+// SDL's software renderer would draw a sprite clipped to a part of the screen from its own
+// corners all the same, but it is the renderer of the headless screenshots, kept as they are.
+void SpriteBatch::RetainPicture(bool value, bool evenInSoftware) {
+    retain = value && renderer && (cutsQuads || evenInSoftware);
+    pictureValid = false;
+    lastShown.clear();
+}
+
+bool SpriteBatch::Shown::operator==(const Shown& other) const {
+    return textureId == other.textureId && clip.x == other.clip.x && clip.y == other.clip.y && clip.w == other.clip.w &&
+           clip.h == other.clip.h && std::memcmp(vertices.data(), other.vertices.data(), sizeof(vertices)) == 0;
+}
+
+namespace {
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+int64_t AreaOf(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
+
+// Beyond this many separate parts, the two whose joining adds least are joined: each part is a
+// pass over the sprites that reach it.
+constexpr size_t kMostParts = 6;
+
+}  // namespace
+
+void SpriteBatch::Damage(glm::ivec2 size, bool worldShown) {
+    shown.clear();
+    for (const auto& [key, index] : screenKeys) {
+        const ScreenItem& item = screen[index];
+        shown.push_back({item.sprite->textureId, item.clip >= 0 ? clips[item.clip] : SDL_Rect{0, 0, 0, 0}, item.vertices});
+    }
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    const bool comparable = pictureValid && size == pictureSize && clearColor == pictureClear && !worldShown &&
+                            shown.size() == lastShown.size();
+    parts.clear();
+    // Adds a rectangle joined with every part it meets, so the parts never overlap.
+    const auto join = [&](SDL_Rect r) {
+        for (size_t i = 0; i < parts.size();) {
+            if (SDL_HasIntersection(&parts[i], &r)) {
+                r = Union(r, parts[i]);
+                parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(i));
+                i = 0;
+            } else {
+                ++i;
+            }
+        }
+        parts.push_back(r);
+    };
+    // Adds the pixels a sprite may touch: its corners' box, within its clip.
+    const auto add = [&](const Shown& sprite) {
+        float a0 = sprite.vertices[0].position.x, b0 = sprite.vertices[0].position.y, a1 = a0, b1 = b0;
+        for (const SDL_Vertex& corner : sprite.vertices) {
+            a0 = std::min(a0, corner.position.x);
+            a1 = std::max(a1, corner.position.x);
+            b0 = std::min(b0, corner.position.y);
+            b1 = std::max(b1, corner.position.y);
+        }
+        if (sprite.clip.w > 0 && sprite.clip.h > 0) {
+            a0 = std::max(a0, static_cast<float>(sprite.clip.x));
+            b0 = std::max(b0, static_cast<float>(sprite.clip.y));
+            a1 = std::min(a1, static_cast<float>(sprite.clip.x + sprite.clip.w));
+            b1 = std::min(b1, static_cast<float>(sprite.clip.y + sprite.clip.h));
+        }
+        const int left = std::max(0, static_cast<int>(std::floor(a0))), top = std::max(0, static_cast<int>(std::floor(b0)));
+        const int right = std::min(size.x, static_cast<int>(std::ceil(a1)));
+        const int bottom = std::min(size.y, static_cast<int>(std::ceil(b1)));
+        if (left < right && top < bottom) join({left, top, right - left, bottom - top});
+    };
+    if (!comparable) {
+        parts.push_back(whole);
+    } else {
+        for (size_t k = 0; k < shown.size(); ++k) {
+            if (shown[k] == lastShown[k]) continue;
+            add(shown[k]);
+            add(lastShown[k]);
+        }
+        while (parts.size() > kMostParts) {
+            size_t best0 = 0, best1 = 1;
+            int64_t least = -1;
+            for (size_t i = 0; i < parts.size(); ++i)
+                for (size_t j = i + 1; j < parts.size(); ++j) {
+                    const int64_t grows = AreaOf(Union(parts[i], parts[j])) - AreaOf(parts[i]) - AreaOf(parts[j]);
+                    if (least < 0 || grows < least) {
+                        least = grows;
+                        best0 = i;
+                        best1 = j;
+                    }
+                }
+            const SDL_Rect joined = Union(parts[best0], parts[best1]);
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best1));
+            parts.erase(parts.begin() + static_cast<std::ptrdiff_t>(best0));
+            // The joined part may now meet others; adding it again joins them.
+            join(joined);
+        }
+    }
+    lastShown.swap(shown);
+    pictureSize = size;
+    pictureClear = clearColor;
+}
+
+// Clips what is drawn from now on to a sprite's clip (an index into clips, or -1), and to the
+// part of a retained picture being drawn again.
+void SpriteBatch::Clip(int clip) {
+    if (!renderer) return;
+    if (!damage) {
+        SDL_RenderSetClipRect(renderer, clip >= 0 ? &clips[clip] : nullptr);
+        return;
+    }
+    SDL_Rect r = *damage;
+    if (clip >= 0 && !SDL_IntersectRect(&clips[clip], &*damage, &r)) r = {damage->x, damage->y, 0, 0};
+    // An empty clip rectangle would mean no clip at all to SDL; one pixel outside the screen draws nothing.
+    if (r.w <= 0 || r.h <= 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer, &r);
 }
 
 // An opaque picture, unclipped and untinted by any transparency, whose rectangle takes in the
@@ -336,18 +472,45 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     if (covered) {
         stats.hidden = static_cast<int>(world.size() + firstShown);
         world.clear();
-        // A plain white cover is one colour over every pixel: the clear writes that colour at a
-        // fraction of the cost of shading a quad over the whole screen.
-        const ScreenItem& cover = screen[screenKeys[firstShown].second];
-        if (cover.sprite->plainWhite) {
-            const SDL_Color c = cover.vertices[0].color;
-            if (renderer) {
-                SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-                SDL_RenderClear(renderer);
+    }
+
+    // Where this frame is drawn: straight to the screen, or into the retained picture, all of it,
+    // the parts that changed or none.
+    glm::ivec2 size(0);
+    if (renderer) SDL_GetRendererOutputSize(renderer, &size.x, &size.y);
+    const SDL_Rect whole{0, 0, size.x, size.y};
+    bool intoPicture = false;
+    parts.assign(1, whole);
+    if (retain && renderer) {
+        glm::ivec2 made(0);
+        if (picture) SDL_QueryTexture(picture, nullptr, nullptr, &made.x, &made.y);
+        if (world.empty() && (!picture || made != size)) {
+            if (picture) SDL_DestroyTexture(picture);
+            picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+            pictureValid = false;
+            if (picture) {
+                SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+                SDL_SetTextureScaleMode(picture, SDL_ScaleModeNearest);
             }
-            ++firstShown;
-            ++stats.drawn;
         }
+        Damage(size, !world.empty());
+        if (picture && world.empty() && SDL_SetRenderTarget(renderer, picture) == 0) {
+            intoPicture = true;
+            pictureValid = true;
+        } else {
+            pictureValid = false;
+            parts.assign(1, whole);
+        }
+    }
+    stats.redrawnPixels = 0;
+    for (const SDL_Rect& part : parts) stats.redrawnPixels += static_cast<int64_t>(part.w) * part.h;
+    // A plain white cover is one colour over every pixel: the clear writes that colour at a
+    // fraction of the cost of shading a quad over the whole screen.
+    std::optional<SDL_Color> coverColor;
+    if (covered && !parts.empty() && screen[screenKeys[firstShown].second].sprite->plainWhite) {
+        coverColor = screen[screenKeys[firstShown].second].vertices[0].color;
+        ++firstShown;
+        ++stats.drawn;
     }
 
     // What the opaque parts of the screen sprites still to draw hide.
@@ -403,6 +566,34 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
                            Vertex(screenCorners[3], color, d.uvMin.x, d.uvMax.y)}});
     }
     std::sort(keys.begin(), keys.end());
+    for (const SDL_Rect& part : parts) {
+        damage.reset();
+        if (part.w < size.x || part.h < size.y) damage = part;
+        if (renderer && retain) {
+            Clip(-1);
+            const Color::Rgba8 c = clearColor.ToBytes();
+            SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+            FillCleared();
+        }
+        if (renderer && coverColor) {
+            SDL_SetRenderDrawColor(renderer, coverColor->r, coverColor->g, coverColor->b, coverColor->a);
+            FillCleared();
+        }
+        DrawPart(firstShown);
+    }
+    if (intoPicture) {
+        // The picture as it stands, copied to the screen pixel for pixel.
+        SDL_SetRenderTarget(renderer, nullptr);
+        SDL_RenderCopy(renderer, picture, nullptr, nullptr);
+    }
+    damage.reset();
+
+    Clear();
+}
+
+// Draws the world (placed and sorted already) and the screen sprites from `firstShown` on, within
+// the part of the picture being drawn again when there is one.
+void SpriteBatch::DrawPart(size_t firstShown) {
     // Runs break on the texture id rather than the handle, so a headless batch without textures
     // counts the same calls a real one makes.
     SDL_Texture* runTexture = nullptr;
@@ -424,9 +615,10 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
     int runClip = -1;
     for (size_t k = firstShown; k < screenKeys.size(); ++k) {
         const ScreenItem& item = screen[screenKeys[k].second];
+        if (damage && !Touches(item.vertices, *damage)) continue;
         if (item.sprite->textureId != runId || item.clip != runClip) {
             SubmitRun(runTexture);
-            if (item.clip != runClip && renderer) SDL_RenderSetClipRect(renderer, item.clip >= 0 ? &clips[item.clip] : nullptr);
+            if (item.clip != runClip) Clip(item.clip);
             runTexture = item.sprite->texture;
             runId = item.sprite->textureId;
             runClip = item.clip;
@@ -434,9 +626,19 @@ void SpriteBatch::Flush(const OrthographicCamera& camera, Culling culling) {
         if (EmitVisible(item.vertices, k, PictureArea(item, item.sprite->clearMin, item.sprite->clearMax))) ++stats.drawn;
     }
     SubmitRun(runTexture);
-    if (runClip >= 0 && renderer) SDL_RenderSetClipRect(renderer, nullptr);
+    if (renderer && (runClip >= 0 || damage)) SDL_RenderSetClipRect(renderer, nullptr);
+}
 
-    Clear();
+// Clears to the renderer's draw colour what this frame draws: the screen, or the part of the
+// retained picture drawn again (a clear would take in all of it).
+void SpriteBatch::FillCleared() {
+    if (!damage) {
+        SDL_RenderClear(renderer);
+        return;
+    }
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer, &*damage);
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 }  // namespace Zelmora::Engine

@@ -19,6 +19,15 @@
 // as the strips around it (not on SDL's software renderer, whose texture stepping would move
 // pixels). Likewise a screen sprite whose picture is clear in the middle (a ring) is drawn as
 // the strips around its hole. The pixels left are the same; fewer are shaded.
+//
+// Most frames of an interface change little: a title that bobs, a button that pulses. With a
+// retained picture (RetainPicture, not on SDL's software renderer) a frame with nothing in the
+// world is drawn into a texture kept from frame to frame, and only where its screen sprites differ
+// from the last frame's (where one moved, changed or went: the rectangles it covered then and
+// covers now) is it cleared and drawn again, every sprite that reaches there in its order, clipped
+// to it; the texture is then copied to the screen. The pixels are those a whole frame would give.
+// A frame with anything in the world, another size or clear colour, or another number of screen
+// sprites is drawn whole.
 #pragma once
 
 #include "engine/render/Color.h"
@@ -58,9 +67,24 @@ public:
         int hidden = 0;
         // Drawn only in part, around the solid part of a screen sprite drawn after them.
         int cut = 0;
+        // Pixels cleared and drawn again (the whole screen unless a retained picture was kept).
+        int64_t redrawnPixels = 0;
     };
 
     explicit SpriteBatch(SDL_Renderer* renderer = nullptr);
+    ~SpriteBatch();
+    SpriteBatch(const SpriteBatch&) = delete;
+    SpriteBatch& operator=(const SpriteBatch&) = delete;
+
+    // Whether frames with nothing in the world keep their picture and redraw only what changed
+    // (see the top of this file). Off by default; on SDL's software renderer only when forced (a
+    // test of the rule). Flush then clears the frame itself, to the colour given to BeginFrame.
+    void RetainPicture(bool value, bool evenInSoftware = false);
+    bool RetainsPicture() const { return retain; }
+    // The colour a frame is cleared to when the batch clears it (a retained picture).
+    void SetClearColor(Color color) { clearColor = color; }
+    // Forgets the retained picture, so the next frame is drawn whole.
+    void ForgetPicture() { pictureValid = false; }
 
     SDL_Renderer* sdlRenderer() const { return renderer; }
 
@@ -146,6 +170,30 @@ private:
     void SubmitRun(SDL_Texture* texture);
 
     void Keep(const WorldItem& item, const Rect& bounds);
+    // Sets `parts` to the screen's rectangles to clear and draw again this frame: all of it, the
+    // parts where the screen sprites differ from the last frame's, or none; remembers this
+    // frame's sprites.
+    void Damage(glm::ivec2 size, bool worldShown);
+    void DrawPart(size_t firstShown);
+    void Clip(int clip);
+    void FillCleared();
+
+    // A screen sprite as a retained picture compares it from one frame to the next.
+    struct Shown {
+        int textureId;
+        SDL_Rect clip;  // empty when unclipped
+        std::array<SDL_Vertex, 4> vertices;
+        bool operator==(const Shown& other) const;
+    };
+    bool retain = false;
+    SDL_Texture* picture = nullptr;
+    glm::ivec2 pictureSize{0};
+    bool pictureValid = false;
+    Color clearColor = Color::Black();
+    Color pictureClear = Color::Black();
+    std::vector<Shown> shown, lastShown;
+    std::vector<SDL_Rect> parts;
+    std::optional<SDL_Rect> damage;  // the part being drawn, unless it is the whole screen
 
     SDL_Renderer* renderer;
     // Whether a quad partly beneath an occluder is drawn as the strips around it (see the .cpp).

@@ -220,6 +220,79 @@ TEST_F(HeadlessFrame, GlyphsKeptAsTheirInkDrawAsTheWholeRenderedBox) {
     TTF_CloseFont(face);
 }
 
+// A batch that keeps its picture redraws only where the screen's sprites changed, and what it
+// shows is every time what a whole frame of the same sprites shows.
+TEST_F(HeadlessFrame, ARetainedPictureRedrawsOnlyWhatChangedAndShowsTheWholeFrame) {
+    SpriteBatch kept(device.sdlRenderer());
+    kept.RetainPicture(true, true);
+    ASSERT_TRUE(kept.RetainsPicture());
+    const Sprite& disc = library.FindOrPlaceholder("disc");
+    const Color clear = Color::Hex(0x182838);
+    struct Step {
+        const char* what;
+        float discX, farDiscX;
+        Color overlay;
+        bool world;
+        int64_t redrawn;  // -1: some but not all of the screen
+    };
+    const int64_t whole = 320 * 180;
+    const Color white(1, 1, 1, 0.5f), red(1, 0, 0, 0.5f);
+    const Step steps[] = {
+        {"the first frame", 60, 270, white, false, whole},
+        {"nothing changed", 60, 270, white, false, 0},
+        {"the disc moved under the overlay", 64.5f, 270, white, false, -1},
+        {"the overlay changed colour", 64.5f, 270, red, false, -1},
+        {"something in the world", 64.5f, 270, red, true, whole},
+        {"back to the screen alone", 64.5f, 270, red, false, whole},
+        {"the disc moved again", 200, 270, red, false, -1},
+        // The big disc's 48 pixel square moved from one place to another and the small one's 16
+        // pixels a little, far from both: three small parts (about 7,000 pixels), not the box
+        // around them all (about 25,000).
+        {"both discs moved, far apart", 30, 266, red, false, 3 * 50 * 50},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const auto submit = [&](SpriteBatch& b) {
+            b.Begin(camera);
+            if (step.world) b.Draw({&disc, {0, 0}, 0, glm::vec2(1), Color::White(), 0});
+            b.DrawScreenRect(library.White(), {20, 20, 280, 140}, Color::Hex(0x3060A0), 0);
+            b.DrawScreen({&disc, {step.discX, 90}, 0, glm::vec2(1.5f), Color::White(), 1});
+            b.DrawScreen({&disc, {step.farDiscX, 150}, 0, glm::vec2(0.5f), Color::White(), 1});
+            SDL_Rect clip{150, 0, 170, 180};
+            b.SetScreenClip(&clip);
+            b.DrawScreenRect(library.White(), {100, 60, 200, 50}, step.overlay, 2);
+            b.SetScreenClip(nullptr);
+            b.Flush();
+        };
+        kept.SetClearColor(clear);
+        submit(kept);
+        const int64_t redrawn = kept.LastStats().redrawnPixels;
+        if (step.redrawn == whole || step.redrawn == 0) {
+            EXPECT_EQ(redrawn, step.redrawn);
+        } else if (step.redrawn > 0) {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LE(redrawn, step.redrawn);
+        } else {
+            EXPECT_GT(redrawn, 0);
+            EXPECT_LT(redrawn, whole / 2);
+        }
+        auto shown = device.ReadPixels();
+        device.Present();
+        device.BeginFrame(clear);
+        submit(*batch);
+        auto wanted = device.ReadPixels();
+        device.Present();
+        ASSERT_TRUE(shown && wanted);
+        int differ = 0;
+        for (int y = 0; y < 180; ++y)
+            for (int x = 0; x < 320; ++x) {
+                const SDL_Color a = shown->GetPixel(x, y), b = wanted->GetPixel(x, y);
+                if (a.r != b.r || a.g != b.g || a.b != b.b) ++differ;
+            }
+        EXPECT_EQ(differ, 0);
+    }
+}
+
 TEST_F(HeadlessFrame, TiledAreaShowsOnlyThePartOfTheLastTileThatFits) {
     device.BeginFrame(Color::Black());
     // Thirteen units wide and five high: a whole column and three tenths of another, each showing
