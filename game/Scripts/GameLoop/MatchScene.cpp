@@ -151,7 +151,10 @@ void MatchScene::Build(Engine::Scene&) {
     Engine::TriggerWorld::Settings area;
     area.min = glm::vec2(config.minimumFieldX, config.minimumFieldY) - glm::vec2(2.0f * kBorderThickness);
     area.max = glm::vec2(config.maximumFieldX, config.maximumFieldY) + glm::vec2(2.0f * kBorderThickness);
-    area.cellSize = 2.0f;
+    // Four units: a segment moves about 0.15 in a frame, and each time it enters another cell
+    // the grid moves its entry between two lists far apart in memory, the costliest part of moving
+    // it; the queries (a head's contacts, a sensor's short ray) still read only a few cells.
+    area.cellSize = 4.0f;
     Engine::Physics::Configure(area);
 
     // Mouse and keyboard on a desktop without a touch screen, the floating joystick otherwise.
