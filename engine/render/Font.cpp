@@ -100,6 +100,7 @@ void Font::ReleasePages() {
         if (page.texture) SDL_DestroyTexture(page.texture);
     pages.clear();
     glyphs.clear();
+    ++generation;
 }
 
 TTF_Font* Font::Face(int pixelSize) {
@@ -234,9 +235,16 @@ const Font::Glyph& Font::GlyphFor(SDL_Renderer* renderer, TTF_Font* face, int pi
 }
 
 float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order) {
+    const Shaped run = Shape(batch, utf8, size);
+    DrawShaped(batch, run, topLeft, color, order);
+    return run.advance;
+}
+
+Font::Shaped Font::Shape(SpriteBatch& batch, std::string_view utf8, float size) {
+    Shaped run;
     const int pixelSize = WholeSize(size);
     TTF_Font* face = Face(pixelSize);
-    if (!face) return 0.0f;
+    if (!face) return run;
     SDL_Renderer* renderer = batch.sdlRenderer();
     if (renderer != pagesRenderer) {
         // Textures belong to one renderer; a font moved to another starts its cache afresh.
@@ -246,8 +254,7 @@ float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, f
         trimsGlyphs = !(renderer && SDL_GetRendererInfo(renderer, &info) == 0 && std::strcmp(info.name, "software") == 0);
     }
     const float scale = size / pixelSize;
-    // Whole pixels keep text at its natural size crisp; scaled text is smooth anyway.
-    const glm::vec2 origin = scale == 1.0f ? glm::round(topLeft) : topLeft;
+    run.wholePixels = scale == 1.0f;
     float pen = 0.0f;
     char32_t previous = 0;
     for (char32_t c : DecodeUtf8(utf8)) {
@@ -255,17 +262,27 @@ float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, f
         if (previous) pen += static_cast<float>(TTF_GetFontKerningSizeGlyphs32(face, previous, c));
         if (renderer) {
             const Glyph& glyph = GlyphFor(renderer, face, pixelSize, c);
-            if (glyph.drawable) {
-                const glm::vec2 a = origin + (glm::vec2(pen, 0.0f) + glyph.offset) * scale;
-                const glm::vec2 b = a + glm::vec2(glyph.sprite.pixelSize) * scale;
-                batch.DrawScreenQuad(glyph.sprite, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f),
-                                     glm::vec2(1.0f), color, order);
-            }
+            if (glyph.drawable)
+                run.glyphs.push_back({&glyph.sprite, (glm::vec2(pen, 0.0f) + glyph.offset) * scale,
+                                      glm::vec2(glyph.sprite.pixelSize) * scale});
         }
         pen += Advance(face, pixelSize, c);
         previous = c;
     }
-    return pen * scale;
+    run.advance = pen * scale;
+    run.generation = generation;
+    return run;
+}
+
+void Font::DrawShaped(SpriteBatch& batch, const Shaped& run, glm::vec2 topLeft, Color color, int order) const {
+    // Whole pixels keep text at its natural size crisp; scaled text is smooth anyway.
+    const glm::vec2 origin = run.wholePixels ? glm::round(topLeft) : topLeft;
+    for (const PlacedGlyph& glyph : run.glyphs) {
+        const glm::vec2 a = origin + glyph.offset;
+        const glm::vec2 b = a + glyph.extent;
+        batch.DrawScreenQuad(*glyph.sprite, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f),
+                             glm::vec2(1.0f), color, order);
+    }
 }
 
 std::u32string Font::DecodeUtf8(std::string_view utf8) {

@@ -59,6 +59,25 @@ public:
     // missing-glyph box.
     float Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order);
 
+    // A run of text with its glyphs looked up and placed once, to be drawn again and again
+    // wherever it stands (a label's text between its changes). Its sprites stay valid while the
+    // font's Generation is the one it was shaped at.
+    struct PlacedGlyph {
+        const Sprite* sprite;
+        glm::vec2 offset;  // of its top-left from the run's, in screen pixels
+        glm::vec2 extent;
+    };
+    struct Shaped {
+        std::vector<PlacedGlyph> glyphs;
+        float advance = 0.0f;
+        bool wholePixels = false;  // drawn at the font's own size, so placed on whole pixels
+        uint64_t generation = 0;
+    };
+    Shaped Shape(SpriteBatch& batch, std::string_view utf8, float size);
+    void DrawShaped(SpriteBatch& batch, const Shaped& run, glm::vec2 topLeft, Color color, int order) const;
+    // Changes whenever glyph sprites handed out before stop being valid.
+    uint64_t Generation() const { return generation; }
+
     // Code points of UTF-8 text; malformed bytes become U+FFFD.
     static std::u32string DecodeUtf8(std::string_view utf8);
 
@@ -97,6 +116,7 @@ private:
     // Whether glyphs are kept as their inked part only (see GlyphFor).
     bool trimsGlyphs = false;
     bool trimEverywhere = false;
+    uint64_t generation = 1;
 };
 
 }  // namespace Zelmora::Engine

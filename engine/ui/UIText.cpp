@@ -83,17 +83,28 @@ void UIText::Draw(const DrawContext& context) {
     const RectTransform* rt = rectTransform();
     LayoutKey key{content, context.rect.Size(), rt ? rt->size() : glm::vec2(0.0f), fontSize, minFontSize, lineSpacing,
                   context.pixelScale, horizontalAlignment, verticalAlignment, autoSize, wordWrapping, richText, f};
-    if (!hasDrawnLayout || !(key == drawnKey)) {
-        drawnSize = EffectiveFontSize(context.pixelScale);
-        drawnLayout = LayoutAt(drawnSize, context.rect.Size(), wordWrapping, context.pixelScale);
-        drawnKey = std::move(key);
-        hasDrawnLayout = true;
-    }
-    const float size = drawnSize;
+    const float pixelSize = [&] {
+        if (!hasDrawnLayout || !(key == drawnKey)) {
+            drawnSize = EffectiveFontSize(context.pixelScale);
+            drawnLayout = LayoutAt(drawnSize, context.rect.Size(), wordWrapping, context.pixelScale);
+            drawnKey = std::move(key);
+            hasDrawnLayout = true;
+            runsGeneration = 0;
+            ++layoutsMade;
+        }
+        return drawnSize * context.pixelScale;
+    }();
     const TextLayout::Result& layout = drawnLayout;
+    if (f && runsGeneration != f->Generation()) {
+        drawnRuns.clear();
+        for (const TextLayout::Item& item : layout.items)
+            drawnRuns.push_back(item.kind == TextLayout::Item::Kind::Text ? f->Shape(context.batch, item.text, pixelSize)
+                                                                          : Font::Shaped{});
+        runsGeneration = f->Generation();
+    }
     const glm::vec2 topLeft(context.rect.min.x, context.rect.max.y);
-    const float pixelSize = size * context.pixelScale;
-    for (const TextLayout::Item& item : layout.items) {
+    for (size_t i = 0; i < layout.items.size(); ++i) {
+        const TextLayout::Item& item = layout.items[i];
         const Color tint = item.color * base;
         // Item positions run down from the box's top-left; local y runs up.
         const glm::vec2 localTopLeft = topLeft + glm::vec2(item.position.x, -item.position.y);
@@ -105,11 +116,11 @@ void UIText::Draw(const DrawContext& context) {
         }
         if (!f) continue;
         const glm::vec2 screen = context.ToScreen(localTopLeft);
-        f->Draw(context.batch, item.text, screen, pixelSize, tint, context.order);
+        f->DrawShaped(context.batch, drawnRuns[i], screen, tint, context.order);
         // The face has no bold cut: a second pass a little to the right thickens the strokes.
         if (item.bold)
-            f->Draw(context.batch, item.text, screen + glm::vec2(std::max(1.0f, pixelSize / 28.0f), 0.0f), pixelSize, tint,
-                    context.order);
+            f->DrawShaped(context.batch, drawnRuns[i], screen + glm::vec2(std::max(1.0f, pixelSize / 28.0f), 0.0f), tint,
+                          context.order);
     }
 }
 

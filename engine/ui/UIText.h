@@ -5,6 +5,7 @@
 // from fontSize down to minFontSize until the text fits its rectangle.
 #pragma once
 
+#include "engine/render/Font.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
@@ -12,8 +13,6 @@
 #include <string_view>
 
 namespace Zelmora::Engine {
-
-class Font;
 
 class UIText : public Graphic {
 public:
@@ -45,6 +44,10 @@ public:
 
     void Draw(const DrawContext& context) override;
 
+    // For tests and diagnostics: how many times drawing has laid this label's text out, and
+    // looked its glyphs up, since it was made.
+    int LayoutsMade() const { return layoutsMade; }
+
 private:
     // Everything a drawn layout depends on. A label's text and box rarely change from one frame to
     // the next, so Draw lays it out again only when one of these did.
@@ -72,6 +75,11 @@ private:
     bool hasDrawnLayout = false;
     float drawnSize = 0.0f;
     TextLayout::Result drawnLayout;
+    // The layout's runs of text with their glyphs placed (none for icons), valid while the font's
+    // generation is the one they were shaped at.
+    std::vector<Font::Shaped> drawnRuns;
+    uint64_t runsGeneration = 0;
+    int layoutsMade = 0;
 };
 
 }  // namespace Zelmora::Engine

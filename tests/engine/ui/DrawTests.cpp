@@ -205,6 +205,53 @@ TEST_F(Drawing, AFadedGroupDrawsNothingAndAFadeTweenBringsItBack) {
     ExpectNear(At(Render(), {960, 800}), kPanel, "faded in");
 }
 
+// A label lays its text out and looks its glyphs up again only when what they depend on
+// changed (its text, size, box, font), not when it is only drawn again or moved; what it draws
+// is the text it holds now.
+TEST_F(Drawing, ALabelLaysItsTextOutAgainOnlyWhenItChanged) {
+    UIText* title = panel->transform().Find("Title")->gameObject().GetComponent<UIText>();
+    ASSERT_TRUE(title);
+    const auto original = Render();
+    const int made = title->LayoutsMade();
+    EXPECT_GE(made, 1);
+    Render();
+    EXPECT_EQ(title->LayoutsMade(), made) << "drawn again";
+    RectTransform* rt = title->gameObject().GetComponent<RectTransform>();
+    rt->Place({0.5f, 1.0f}, {0, -90}, {900, 90});
+    Render();
+    EXPECT_EQ(title->LayoutsMade(), made) << "moved";
+    rt->Place({0.5f, 1.0f}, {0, -70}, {900, 90});
+
+    title->SetText("<b>AUDIO</b>");
+    const auto changed = Render();
+    EXPECT_EQ(title->LayoutsMade(), made + 1) << "new text";
+    title->fontSize = 60;
+    Render();
+    EXPECT_EQ(title->LayoutsMade(), made + 2) << "new size";
+    title->fontSize = 64;
+    title->SetText("<b>SETTINGS</b>");
+    const auto back = Render();
+    EXPECT_EQ(title->LayoutsMade(), made + 3);
+    // The title's band (y 805 to 895 in canvas units) shows the new text, then the old one again.
+    const auto bandDiffers = [](const Zelmora::Engine::Image& a, const Zelmora::Engine::Image& b) {
+        int differ = 0;
+        for (int y = 92; y < 138; ++y)
+            for (int x = 0; x < a.width(); ++x) {
+                const SDL_Color p = a.GetPixel(x, y), q = b.GetPixel(x, y);
+                if (p.r != q.r || p.g != q.g || p.b != q.b) ++differ;
+            }
+        return differ;
+    };
+    EXPECT_GT(bandDiffers(original, changed), 100);
+    EXPECT_EQ(bandDiffers(original, back), 0);
+    // A new label of the new text draws what the changed one drew.
+    title->gameObject().SetActive(false);
+    RectTransform* fresh = RectTransform::Create("Fresh", &panel->transform());
+    fresh->Place({0.5f, 1.0f}, {0, -70}, {900, 90});
+    Label(fresh, "<b>AUDIO</b>", 64);
+    EXPECT_EQ(bandDiffers(changed, Render()), 0);
+}
+
 TEST_F(Drawing, APressedButtonDrawsDarker) {
     // The button spans (820, 325) to (1340, 455); its left end holds no text.
     const Color before = At(Render(), {850, 440});
