@@ -234,9 +234,10 @@ const Font::Glyph& Font::GlyphFor(SDL_Renderer* renderer, TTF_Font* face, int pi
     return glyph;
 }
 
-float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order) {
+float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order,
+                 glm::vec2 across) {
     const Shaped run = Shape(batch, utf8, size);
-    DrawShaped(batch, run, topLeft, color, order);
+    DrawShaped(batch, run, topLeft, color, order, across);
     return run.advance;
 }
 
@@ -274,13 +275,27 @@ Font::Shaped Font::Shape(SpriteBatch& batch, std::string_view utf8, float size) 
     return run;
 }
 
-void Font::DrawShaped(SpriteBatch& batch, const Shaped& run, glm::vec2 topLeft, Color color, int order) const {
-    // Whole pixels keep text at its natural size crisp; scaled text is smooth anyway.
-    const glm::vec2 origin = run.wholePixels ? glm::round(topLeft) : topLeft;
+void Font::DrawShaped(SpriteBatch& batch, const Shaped& run, glm::vec2 topLeft, Color color, int order,
+                      glm::vec2 across) const {
+    const bool turned = across != glm::vec2(1.0f, 0.0f);
+    // Whole pixels keep text at its natural size crisp; scaled or turned text is smooth anyway.
+    const glm::vec2 origin = run.wholePixels && !turned ? glm::round(topLeft) : topLeft;
+    if (!turned) {
+        for (const PlacedGlyph& glyph : run.glyphs) {
+            const glm::vec2 a = origin + glyph.offset;
+            const glm::vec2 b = a + glyph.extent;
+            batch.DrawScreenQuad(*glyph.sprite, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f),
+                                 glm::vec2(1.0f), color, order);
+        }
+        return;
+    }
+    // Screen y runs down, so a line's "down" is its direction turned a quarter clockwise.
+    const glm::vec2 down(-across.y, across.x);
+    const auto at = [&](glm::vec2 p) { return origin + across * p.x + down * p.y; };
     for (const PlacedGlyph& glyph : run.glyphs) {
-        const glm::vec2 a = origin + glyph.offset;
+        const glm::vec2 a = glyph.offset;
         const glm::vec2 b = a + glyph.extent;
-        batch.DrawScreenQuad(*glyph.sprite, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f),
+        batch.DrawScreenQuad(*glyph.sprite, {at(a), at({b.x, a.y}), at(b), at({a.x, b.y})}, glm::vec2(0.0f),
                              glm::vec2(1.0f), color, order);
     }
 }

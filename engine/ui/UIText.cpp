@@ -103,6 +103,11 @@ void UIText::Draw(const DrawContext& context) {
         runsGeneration = f->Generation();
     }
     const glm::vec2 topLeft(context.rect.min.x, context.rect.max.y);
+    // The screen direction of the element's x axis: words and glyphs follow a turned element, and
+    // an unturned one keeps exactly (1, 0), whole-pixel glyphs included.
+    const glm::vec2 xAxis(context.toScreen[0]);
+    const bool turned = std::abs(xAxis.y) > 1e-6f * std::abs(xAxis.x) || xAxis.x < 0.0f;
+    const glm::vec2 across = turned ? glm::normalize(xAxis) : glm::vec2(1.0f, 0.0f);
     for (size_t i = 0; i < layout.items.size(); ++i) {
         const TextLayout::Item& item = layout.items[i];
         const Color tint = item.color * base;
@@ -116,11 +121,11 @@ void UIText::Draw(const DrawContext& context) {
         }
         if (!f) continue;
         const glm::vec2 screen = context.ToScreen(localTopLeft);
-        f->DrawShaped(context.batch, drawnRuns[i], screen, tint, context.order);
-        // The face has no bold cut: a second pass a little to the right thickens the strokes.
+        f->DrawShaped(context.batch, drawnRuns[i], screen, tint, context.order, across);
+        // The face has no bold cut: a second pass a little further along the line thickens the strokes.
         if (item.bold)
-            f->DrawShaped(context.batch, drawnRuns[i], screen + glm::vec2(std::max(1.0f, pixelSize / 28.0f), 0.0f), tint,
-                          context.order);
+            f->DrawShaped(context.batch, drawnRuns[i], screen + across * std::max(1.0f, pixelSize / 28.0f), tint,
+                          context.order, across);
     }
 }
 

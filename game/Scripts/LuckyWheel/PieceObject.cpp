@@ -15,6 +15,8 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
+
 namespace Zelmora::Game {
 
 PieceObject* PieceObject::Build(Engine::Transform& wheel, int pieceNo, float diameter) {
@@ -26,11 +28,25 @@ PieceObject* PieceObject::Build(Engine::Transform& wheel, int pieceNo, float dia
     piece->backgroundImage->raycastTarget = false;
     const float r = diameter * 0.5f;
     piece->rewardIcon = WindowLook::Picture(root->transform(), "Icon", {-r * 0.58f, 0.0f}, glm::vec2(r * 0.3f));
-    piece->rewardAmount = WindowLook::Label(root->transform(), "Amount", "", r * 0.13f, {-r * 0.84f, 0.0f}, {r * 0.26f, r * 0.16f});
+    // The amount and its shadow stand on a place of their own, which is kept upright.
+    const glm::vec2 amountSize(r * 0.26f, r * 0.16f);
+    Engine::RectTransform* amountPlace = Engine::RectTransform::Create("AmountPlace", &root->transform());
+    amountPlace->Place({0.5f, 0.5f}, {-r * 0.84f, 0.0f}, amountSize);
+    piece->amountPlace = &amountPlace->transform();
+    piece->rewardAmount = WindowLook::Label(*piece->amountPlace, "Amount", "", r * 0.13f, {0.0f, 0.0f}, amountSize);
     // Its place on the wheel: 45 degrees per sector.
     root->transform().SetLocalEulerAngles({0.0f, 0.0f, 45.0f * static_cast<float>(pieceNo)});
+    piece->KeepAmountUpright();
     piece->SetValues(pieceNo);
     return piece;
+}
+
+void PieceObject::LateUpdate() { KeepAmountUpright(); }
+
+void PieceObject::KeepAmountUpright() {
+    // The amount stays where it is on its sector but reads upright however the wheel is turned,
+    // at rest and while it spins; it is turned only when the wheel has turned.
+    if (std::abs(amountPlace->GetRotation().w) < 1.0f - 1e-6f) amountPlace->SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
 }
 
 void PieceObject::SetValues(int pieceNo) {

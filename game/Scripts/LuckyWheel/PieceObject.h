@@ -25,6 +25,11 @@ public:
     static PieceObject* Build(Engine::Transform& wheel, int pieceNo, float diameter);
 
     void SetValues(int pieceNo);
+    void LateUpdate() override;
+
+private:
+    Engine::Transform* amountPlace = nullptr;
+    void KeepAmountUpright();
 };
 
 }  // namespace Zelmora::Game

@@ -261,5 +261,28 @@ TEST_F(Drawing, APressedButtonDrawsDarker) {
     EXPECT_LT(pressed.r + pressed.g + pressed.b, before.r + before.g + before.b - 0.1f);
 }
 
+TEST_F(Drawing, ATurnedLabelTurnsItsWordsAndGlyphsAlike) {
+    // Two words on a box turned a quarter left of the window, over the plain backdrop: the line
+    // must run up the screen as one, not as upright words scattered along a turned baseline.
+    RectTransform* box = RectTransform::Create("Turned", &canvas->transform());
+    box->Place({0.5f, 0.5f}, {-760.0f, 0.0f}, {300.0f, 60.0f});
+    box->transform().SetLocalEulerAngles({0.0f, 0.0f, 90.0f});
+    Label(box, "Best value", 44);
+    const auto frame = Render();
+    int left = 1000, right = -1, top = 1000, bottom = -1;
+    for (int y = 0; y < 540; ++y)
+        for (int x = 0; x < 200; ++x)
+            if (const SDL_Color c = frame.GetPixel(x, y); c.r > 200 && c.g > 200 && c.b > 200) {
+                left = std::min(left, x), right = std::max(right, x);
+                top = std::min(top, y), bottom = std::max(bottom, y);
+            }
+    ASSERT_GE(right, 0) << "the label drew nothing";
+    // The box's centre is at canvas (200, 540), pixels (100, 270); the line is about 100 pixels
+    // long and a glyph's height across.
+    EXPECT_GT(bottom - top, 3 * (right - left)) << "the line does not run along the turned box";
+    EXPECT_NEAR((left + right) * 0.5f, 100.0f, 6.0f);
+    EXPECT_NEAR((top + bottom) * 0.5f, 270.0f, 6.0f);
+}
+
 }  // namespace
 }  // namespace Zelmora::Engine
