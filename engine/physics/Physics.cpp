@@ -41,7 +41,9 @@ void Tell(Collider& self, const Handle<Collider>& other, TriggerEventType type) 
     std::array<Handle<Component>, kOnStack> near;
     std::vector<Handle<Component>> more;
     size_t count = 0;
+    const bool enter = type == TriggerEventType::Enter;
     self.gameObject().ForEachComponent([&](Component* c) {
+        if (enter ? !c->HearsTriggerEnter() : !c->HearsTriggerExit()) return;
         if (count < kOnStack) near[count] = HandleOf(c);
         else more.push_back(HandleOf(c));
         ++count;
@@ -52,7 +54,7 @@ void Tell(Collider& self, const Handle<Collider>& other, TriggerEventType type) 
         if (!o) return;
         Component* c = h.Get();
         if (!c) continue;
-        if (type == TriggerEventType::Enter) c->OnTriggerEnter(*o);
+        if (enter) c->OnTriggerEnter(*o);
         else c->OnTriggerExit(*o);
     }
 }

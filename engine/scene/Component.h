@@ -54,8 +54,13 @@ public:
     virtual void LateUpdate() { unusedHookRan = this; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
-    virtual void OnTriggerEnter(Collider& other) {}
-    virtual void OnTriggerExit(Collider& other) {}
+    // The inherited contact hooks note that they ran too: the physics step then stops telling
+    // this component of that kind of contact, which it does not handle (most components of a
+    // volume's object: pictures, the volume itself).
+    virtual void OnTriggerEnter(Collider& other) { deafTo[0] = true; }
+    virtual void OnTriggerExit(Collider& other) { deafTo[1] = true; }
+    bool HearsTriggerEnter() const { return !deafTo[0]; }
+    bool HearsTriggerExit() const { return !deafTo[1]; }
 
 private:
     friend class GameObject;
@@ -71,6 +76,8 @@ private:
     bool destroyQueued = false;
     // Place in each per-frame hook's list (fixed update, update, late update); -1 when not in it.
     int hookIndex[3] = {-1, -1, -1};
+    // Whether the inherited OnTriggerEnter, OnTriggerExit ran.
+    bool deafTo[2] = {false, false};
 
     // The component whose inherited, empty per-frame hook ran last; the scene reads and clears it.
     static inline const Component* unusedHookRan = nullptr;
