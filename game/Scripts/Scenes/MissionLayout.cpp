@@ -1,6 +1,7 @@
 #include "game/Scripts/Scenes/MissionLayout.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "game/Scripts/Panels/RewardPanel.h"
@@ -39,14 +40,15 @@ constexpr float kStackHeight = kColumnHeight + kUnderList + kReward.y;
 
 Box BackBox() { return {kBackCorner + kBack * 0.5f, kBack}; }
 
-// The tabs, their marker and the list with its top-left corner here.
-void PlaceColumn(MissionLayout::Placement& p, glm::vec2 topLeft) {
+// The tabs, their marker and the list (this much taller than designed) with its top-left corner here.
+void PlaceColumn(MissionLayout::Placement& p, glm::vec2 topLeft, float taller = 0.0f) {
     const float tabsY = topLeft.y - kTab.y * 0.5f;
     const float middle = topLeft.x + kList.x * 0.5f;
     for (int i = 0; i < 2; ++i)
         p.tabs[static_cast<size_t>(i)] = {{middle + (i == 0 ? -1.0f : 1.0f) * (kTab.x + kTabGap) * 0.5f, tabsY}, kTab};
     p.marker = {{p.tabs[0].centre.x, tabsY - kMarkerBelowTab}, kMarker};
-    p.content = {{middle, topLeft.y - kTab.y - kUnderTabs - kList.y * 0.5f}, kList};
+    const glm::vec2 list{kList.x, kList.y + taller};
+    p.content = {{middle, topLeft.y - kTab.y - kUnderTabs - list.y * 0.5f}, list};
 }
 
 // Side by side at the designed size on a canvas at least kSideBySideMinimum.
@@ -66,7 +68,10 @@ MissionLayout::Placement SideBySide(glm::vec2 canvas, float bar) {
 
 // Stacked on a canvas at least kStackedMinimum: the reward panel centred under the list where the
 // height leaves it clear of the back button, else beside the back button under the list's right end.
-MissionLayout::Placement Stacked(glm::vec2 canvas, float bar) {
+// The tabs stand under the currency bar. The achievements' list takes the height the stack leaves
+// (a tall phone shows more of them at once); the day's three rows keep theirs, the reward panel
+// right under them.
+MissionLayout::Placement Stacked(glm::vec2 canvas, float bar, bool achievements) {
     const float w = canvas.x, h = canvas.y;
     MissionLayout::Placement p;
     p.stacked = true;
@@ -76,11 +81,10 @@ MissionLayout::Placement Stacked(glm::vec2 canvas, float bar) {
     const float overBack = kBackCorner.y + kBack.y + kOverBack;
     const bool centred = top - overBack >= kStackHeight;
     const float bottom = centred ? overBack : kBottom;
-    // Centred in the room left.
-    const float stackTop = top - std::max(0.0f, (top - bottom - kStackHeight) * 0.5f);
-    PlaceColumn(p, {listLeft, stackTop});
+    const float taller = achievements ? std::max(0.0f, top - bottom - kStackHeight) : 0.0f;
+    PlaceColumn(p, {listLeft, top}, taller);
     const float rewardX = centred ? w * 0.5f : listLeft + kList.x - kReward.x * 0.5f;
-    p.reward = {{rewardX, stackTop - kColumnHeight - kUnderList - kReward.y * 0.5f}, kReward};
+    p.reward = {{rewardX, top - kColumnHeight - taller - kUnderList - kReward.y * 0.5f}, kReward};
     return p;
 }
 
@@ -99,7 +103,7 @@ float Fits(glm::vec2 canvas, float bar, glm::vec2 minimum) {
 
 }  // namespace
 
-MissionLayout::Placement MissionLayout::Arrange(glm::vec2 canvas, float bar) {
+MissionLayout::Placement MissionLayout::Arrange(glm::vec2 canvas, float bar, bool achievements) {
     const float sideBySide = Fits(canvas, bar, kSideBySideMinimum);
     const float stacked = Fits(canvas, bar, kStackedMinimum);
     // Stacked where it holds on a canvas taller than wide, or where it is drawn larger.
@@ -107,12 +111,22 @@ MissionLayout::Placement MissionLayout::Arrange(glm::vec2 canvas, float bar) {
     const float scale = stack ? stacked : sideBySide;
     // The rule at the designed size on the canvas as large as the parts drawn smaller leave it.
     const glm::vec2 room = canvas / scale;
-    const Placement p = stack ? Stacked(room, bar / scale) : SideBySide(room, bar / scale);
+    const Placement p = stack ? Stacked(room, bar / scale, achievements) : SideBySide(room, bar / scale);
     return scale < 1.0f ? Scaled(p, scale) : p;
 }
 
+bool MissionLayout::ShowsAchievements() const { return scene && scene->selectedCategory == MissionScene::kAchievementsTab; }
+
+void MissionLayout::LateUpdate() {
+    // Stacked, the reward panel stands under the chosen tab's list, and the two differ in height.
+    const Engine::Canvas* canvas = gameObject().GetComponent<Engine::Canvas>();
+    if (canvas && ShowsAchievements() != appliedAchievements) Apply(canvas->size(), TopBar::HeightIn(*canvas));
+    ScreenLayout::LateUpdate();
+}
+
 void MissionLayout::Apply(glm::vec2 canvas, float bar) {
-    const Placement p = Arrange(canvas, bar);
+    appliedAchievements = ShowsAchievements();
+    const Placement p = Arrange(canvas, bar, appliedAchievements);
     const auto put = [](Engine::RectTransform* rect, const Box& box) {
         if (rect) box.PlaceOn(*rect);
     };
@@ -129,7 +143,7 @@ void MissionLayout::Apply(glm::vec2 canvas, float bar) {
     if (auto* button = back ? back->gameObject().GetComponent<Engine::Selectable>() : nullptr)
         button->upInto = p.stacked || !contents[0] ? Engine::Handle<Engine::RectTransform>() : Engine::HandleOf(contents[0]);
     // The marker stays under the chosen tab.
-    const int chosen = scene && scene->selectedCategory == MissionScene::kAchievementsTab ? 1 : 0;
+    const int chosen = appliedAchievements ? 1 : 0;
     put(marker, {{p.tabs[static_cast<size_t>(chosen)].centre.x, p.marker.centre.y}, p.marker.size, p.marker.scale});
 }
 

@@ -2,8 +2,9 @@
 // screen is wide the list (the day's missions, or the achievements) stands left with its two tabs
 // over it and the reward panel right of it, as designed; where it is narrow or taller than wide the
 // reward panel stands under the list, centred, or beside the back button at the bottom-left when
-// the height is short. Where neither holds at the designed size, the one that is drawn larger is
-// drawn as small as the room asks. At 16:9 and the designed size everything sits where it was
+// the height is short, the tabs under the currency bar and the achievements' list taking the
+// height the stack leaves. Where neither holds at the designed size, the one that is drawn larger
+// is drawn as small as the room asks. At 16:9 and the designed size everything sits where it was
 // designed.
 //
 // Arrange is the plain rule (canvas units, origin bottom-left, the currency bar's height over the
@@ -49,7 +50,8 @@ public:
     static constexpr glm::vec2 kSideBySideMinimum{1870.0f, 1040.0f};
     static constexpr glm::vec2 kStackedMinimum{1180.0f, 1723.0f};
 
-    static Placement Arrange(glm::vec2 canvas, float bar = TopBar::kDesignedHeight);
+    // With the achievements tab chosen (its list may grow taller than the day's rows).
+    static Placement Arrange(glm::vec2 canvas, float bar = TopBar::kDesignedHeight, bool achievements = false);
 
     MissionScene* scene = nullptr;
     std::array<Engine::RectTransform*, 2> tabs{};
@@ -58,7 +60,12 @@ public:
     Engine::RectTransform* reward = nullptr;
     Engine::RectTransform* back = nullptr;
 
+    void LateUpdate() override;
     void Apply(glm::vec2 canvas, float bar) override;
+
+private:
+    bool ShowsAchievements() const;
+    bool appliedAchievements = false;
 };
 
 }  // namespace Zelmora::Game

@@ -40,47 +40,62 @@ TEST_F(MissionLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize
             const float growth = Growth(screen, size);
             const glm::vec2 c = ScreenCanvasOn(screen, size);
             // The currency bar drawn at its own size, or grown with the screen.
-            for (const float bar : {TopBar::kDesignedHeight / growth, TopBar::kDesignedHeight}) {
-                SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x
-                                                << " x " << c.y << ", bar " << bar);
-                const MissionLayout::Placement p = MissionLayout::Arrange(c, bar);
-                const std::vector<std::pair<std::string, Box>> boxes = {
-                    {"currency bar", {{c.x * 0.5f, c.y - bar * 0.5f}, {c.x, bar}}},
-                    {"missions tab", p.tabs[0]},
-                    {"achievements tab", p.tabs[1]},
-                    {"marker", p.marker},
-                    {"list", p.content},
-                    {"reward", p.reward},
-                    {"back", p.back}};
-                for (size_t i = 0; i < boxes.size(); ++i) {
-                    const auto& [name, box] = boxes[i];
-                    EXPECT_TRUE(box.Inside(c, 0.05f)) << name << " leaves the screen";
-                    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(box.Overlaps(boxes[j].second, 0.05f)) << name << " over " << boxes[j].first;
+            for (const float bar : {TopBar::kDesignedHeight / growth, TopBar::kDesignedHeight})
+                for (const bool achievements : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x
+                                                    << " x " << c.y << ", bar " << bar << (achievements ? ", achievements" : ""));
+                    const MissionLayout::Placement p = MissionLayout::Arrange(c, bar, achievements);
+                    const std::vector<std::pair<std::string, Box>> boxes = {
+                        {"currency bar", {{c.x * 0.5f, c.y - bar * 0.5f}, {c.x, bar}}},
+                        {"missions tab", p.tabs[0]},
+                        {"achievements tab", p.tabs[1]},
+                        {"marker", p.marker},
+                        {"list", p.content},
+                        {"reward", p.reward},
+                        {"back", p.back}};
+                    for (size_t i = 0; i < boxes.size(); ++i) {
+                        const auto& [name, box] = boxes[i];
+                        EXPECT_TRUE(box.Inside(c, 0.05f)) << name << " leaves the screen";
+                        for (size_t j = 0; j < i; ++j)
+                            EXPECT_FALSE(box.Overlaps(boxes[j].second, 0.05f)) << name << " over " << boxes[j].first;
+                    }
+                    // The marker sits under its tab, over the list.
+                    EXPECT_LT(p.marker.Max().y, p.tabs[0].Min().y + 1.0f);
+                    EXPECT_GT(p.marker.Min().y, p.content.Max().y);
+                    // Never drawn much smaller than designed at the designed size or larger.
+                    if (size >= 1.0f) {
+                        EXPECT_GT(p.content.scale * growth, 0.9f);
+                    }
                 }
-                // The marker sits under its tab, over the list.
-                EXPECT_LT(p.marker.Max().y, p.tabs[0].Min().y + 1.0f);
-                EXPECT_GT(p.marker.Min().y, p.content.Max().y);
-                // Never drawn much smaller than designed at the designed size or larger.
-                if (size >= 1.0f) {
-                    EXPECT_GT(p.content.scale * growth, 0.9f);
-                }
-            }
         }
 }
 
+// Stacked, the tabs stand under the currency bar and the achievements' list takes the height the
+// screen leaves over the reward panel (a tall phone shows more of them at once); the day's three
+// rows keep their height, the reward panel right under them, and the tabs stay where they are.
 TEST_F(MissionLayoutTest, TallScreensStackTheRewardUnderTheListAndWideOnesKeepItBeside) {
     const struct {
         glm::ivec2 screen;
         float size;
         bool stacked;
-    } cases[] = {{{1280, 720}, 1.0f, false}, {{1280, 720}, 1.5f, false}, {{1680, 720}, 1.5f, false}, {{1024, 768}, 1.5f, false},
-                 {{540, 720}, 1.0f, true},   {{540, 720}, 1.5f, true},   {{720, 1280}, 1.5f, true},  {{720, 1280}, 0.8f, true}};
+        bool tallerList;
+    } cases[] = {{{1280, 720}, 1.0f, false, false}, {{1280, 720}, 1.5f, false, false}, {{1680, 720}, 1.5f, false, false},
+                 {{1024, 768}, 1.5f, false, false}, {{540, 720}, 1.0f, true, true},     {{540, 720}, 1.5f, true, true},
+                 {{720, 1280}, 1.5f, true, true},   {{720, 1280}, 0.8f, true, true},    {{1080, 2400}, 1.0f, true, true}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.screen.x << "x" << k.screen.y << " at " << k.size * 100.0f << " %");
-        const MissionLayout::Placement p = MissionLayout::Arrange(ScreenCanvasOn(k.screen, k.size));
+        const glm::vec2 c = ScreenCanvasOn(k.screen, k.size);
+        const MissionLayout::Placement p = MissionLayout::Arrange(c);
+        const MissionLayout::Placement a = MissionLayout::Arrange(c, TopBar::kDesignedHeight, true);
         EXPECT_EQ(p.stacked, k.stacked);
+        EXPECT_EQ(p.content.size, MissionLayout::kListSize);
+        EXPECT_EQ(a.content.size.y > MissionLayout::kListSize.y + 1.0f, k.tallerList) << a.content.size.y;
+        EXPECT_EQ(a.tabs[0].centre, p.tabs[0].centre);
         if (k.stacked) {
-            EXPECT_LT(p.reward.Max().y, p.content.Min().y);
+            for (const MissionLayout::Placement& tab : {p, a}) EXPECT_LT(tab.reward.Max().y, tab.content.Min().y);
+            EXPECT_NEAR(p.reward.Max().y, p.content.Min().y - 24.0f * p.reward.scale, 1.0f);
+            // No spare height idles between the bar and the tabs.
+            EXPECT_NEAR(p.tabs[0].Max().y, c.y - TopBar::kDesignedHeight - 16.0f * p.tabs[0].scale, 1.0f);
         } else {
             EXPECT_GT(p.reward.Min().x, p.content.Max().x);
         }
