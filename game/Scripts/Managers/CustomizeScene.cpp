@@ -46,6 +46,7 @@ void CustomizeScene::Build(Engine::Scene&) {
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Customize"));
     canvas->minimumSize = kMinimumCanvas;
+    canvas->alternativeMinimumSize = CustomizeLayout::kSideMinimumCanvas;
     auto* scene = canvas->gameObject().AddComponent<CustomizeScene>();
     auto* layout = canvas->gameObject().AddComponent<CustomizeLayout>();
 
@@ -59,6 +60,7 @@ void CustomizeScene::Build(Engine::Scene&) {
         tab->Listen(tab->onClick, [scene, i] { scene->SwitchCategory(i); });
         scene->categoryTexts[static_cast<size_t>(i)] = WindowLook::Caption(*tab);
         scene->categoryTabs[static_cast<size_t>(i)] = tab->gameObject().GetComponent<Engine::RectTransform>();
+        layout->tabButtons[static_cast<size_t>(i)] = scene->categoryTabs[static_cast<size_t>(i)];
     }
     scene->buttonFocus = ShopLook::Focus(tabs->transform(), {300.0f, 16.0f});
 
@@ -82,6 +84,10 @@ void CustomizeScene::Build(Engine::Scene&) {
     Engine::Button* buy = WindowLook::MakeButton(screen->transform(), "BuyCustomizationButton", "",
                                                  WindowLook::ButtonStyle::Green, {0.0f, kBuyButtonY}, kBuyButton);
     scene->buyCustomizationButton = BuyButton::Attach<BuyCustomizationButton>(*buy);
+    layout->buy = buy->gameObject().GetComponent<Engine::RectTransform>();
+    // With the tabs in a column beside the preview, the nearest control over the button is the
+    // currency bar's; a controller goes up into the tabs wherever they stand.
+    buy->upInto = Engine::HandleOf(tabs);
 
     scene->scroller = Engine::RecycledList::Create("Items", &screen->transform(), Engine::RecycledList::Direction::Horizontal);
     auto* listRect = scene->scroller->gameObject().GetComponent<Engine::RectTransform>();
@@ -90,6 +96,7 @@ void CustomizeScene::Build(Engine::Scene&) {
     listRect->SetSizeDelta({-40.0f, kListHeight});
     listRect->SetAnchoredPosition({0.0f, kListBottom});
     scene->scroller->paddingStart = scene->scroller->paddingEnd = 10.0f;
+    layout->items = listRect;
     scene->listGroup = ShopLook::Group(*listRect);
     scene->listGroup->alpha = 0.0f;
 }

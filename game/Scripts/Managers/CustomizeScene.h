@@ -3,8 +3,10 @@
 // previewed food, one buy button, and a scrolling list of the items of the open tab. Every
 // opening starts on Backgrounds.
 //
-// On a narrow screen the tabs stand under the title and the preview is drawn smaller to the width
-// (CustomizeLayout), so the screen grows with the interface size down to kMinimumCanvas.
+// On a narrow screen the tabs stand under the title and the preview is drawn smaller to the width,
+// and on a short wide one the tabs stand in a column beside the preview, its buy button and the
+// list (CustomizeLayout), so the screen grows with the interface size down to kMinimumCanvas or
+// the layout's side by side minimum.
 //
 // Paths: "CustomizeCanvas/Screen/Tabs/<Backgrounds|Foods>Button" with the "Focus" marker,
 // "CustomizeCanvas/Screen/Panel/Floor", "CustomizeCanvas/Screen/BuyCustomizationButton", and the

@@ -17,6 +17,7 @@
 #include "game/Scripts/Buttons/BuySkinButton.h"
 #include "game/Scripts/CanvasScalerAdjuster.h"
 #include "game/Scripts/Cells/SkinZelmoraCell.h"
+#include "game/Scripts/Managers/SkinsLayout.h"
 #include "game/Scripts/Scenes/ScreenLook.h"
 #include "game/Scripts/Scenes/ShopLook.h"
 #include "legacy/Scripts/WormMenu.h"
@@ -29,7 +30,9 @@ namespace Zelmora::Game {
 void SkinsScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
-    canvas->minimumSize = kMinimumCanvas;
+    canvas->minimumSize = SkinsLayout::kMinimumCanvas;
+    canvas->alternativeMinimumSize = SkinsLayout::kSideMinimumCanvas;
+    auto* layout = canvas->gameObject().AddComponent<SkinsLayout>();
     Engine::RectTransform* screen = ShopLook::Frame(canvas->transform(), LocalizationManager::GetUIText("Skins"));
     auto* scene = canvas->gameObject().AddComponent<SkinsScene>();
     scene->contentGroup = ShopLook::Group(*screen);
@@ -37,7 +40,9 @@ void SkinsScene::Build(Engine::Scene&) {
 
     // The stage: a soft spotlight, the demo worm, and the previewed skin's name and rarity.
     Engine::RectTransform* stage = Engine::RectTransform::Create("Stage", &screen->transform());
-    stage->Place({0.5f, 0.5f}, {0.0f, 150.0f}, {1400.0f, 420.0f});
+    // Placed by the layout once the canvas's size is known.
+    stage->Place({0.5f, 0.5f}, {0.0f, 0.0f}, SkinsLayout::kStageSize);
+    layout->stage = stage;
     ShopLook::Glow(stage->transform(), {0.0f, -10.0f}, 520.0f, Engine::Color::Hex(0x6C7BFF));
     scene->previewName = WindowLook::Label(stage->transform(), "Name", "", 64.0f, {0.0f, 170.0f}, {900.0f, 80.0f});
     Engine::RectTransform* plate = Engine::RectTransform::Create("Rarity", &stage->transform());
@@ -49,15 +54,16 @@ void SkinsScene::Build(Engine::Scene&) {
     scene->wormMenu = WormMenu::Build(stage->transform(), {0.0f, -40.0f}, 1.0f);
 
     Engine::Button* buy = WindowLook::MakeButton(screen->transform(), "BuySkinButton", "", WindowLook::ButtonStyle::Green,
-                                                 {0.0f, -118.0f}, {460.0f, 112.0f});
+                                                 {0.0f, 0.0f}, SkinsLayout::kBuyButton);
+    layout->buy = buy->gameObject().GetComponent<Engine::RectTransform>();
     scene->buySkinButton = BuyButton::Attach<BuySkinButton>(*buy);
 
     scene->scroller = Engine::RecycledList::Create("Skins", &screen->transform(), Engine::RecycledList::Direction::Horizontal);
     auto* listRect = scene->scroller->gameObject().GetComponent<Engine::RectTransform>();
     listRect->SetAnchors({0.0f, 0.0f}, {1.0f, 0.0f});
     listRect->SetPivot({0.5f, 0.0f});
-    listRect->SetSizeDelta({-40.0f, 336.0f});
-    listRect->SetAnchoredPosition({0.0f, 14.0f});
+    listRect->SetSizeDelta({-40.0f, SkinsLayout::kListHeight});
+    listRect->SetAnchoredPosition({0.0f, SkinsLayout::kListBottom});
     scene->scroller->paddingStart = scene->scroller->paddingEnd = 10.0f;
 }
 

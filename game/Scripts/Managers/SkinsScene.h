@@ -1,7 +1,8 @@
 // The skins screen, scene ZE_Skins: a demo worm bobbing in the middle wearing the skin being
 // looked at, with its name and rarity, one buy button under it, and along the bottom a scrolling
 // list with a cell per worm skin. Tapping a cell previews that skin and points the button at it.
-// The screen opens scrolled to the skin in use.
+// The screen opens scrolled to the skin in use. On a short wide screen the stage stands beside the
+// header and the buy button under the title (SkinsLayout).
 //
 // Paths: "SkinsCanvas/Screen/BackButton", "SkinsCanvas/Screen/Stage/WormMenu",
 // "SkinsCanvas/Screen/Stage/Name", "SkinsCanvas/Screen/BuySkinButton" (its text at "Label"), and
@@ -33,12 +34,6 @@ class SkinsScene : public ZelmoraScene, public Engine::IRecycledListDataSource {
 public:
     static constexpr const char* kCanvasName = "SkinsCanvas";
     static constexpr float kFadeSeconds = 0.35f;
-    // The smallest canvas the screen holds on: its stage, buy button and list are centred and keep
-    // their designed heights, and the previewed name stays under the header row (at the designed
-    // size it stands level with the title, far enough to its right on a wide screen only), so a
-    // larger interface grows the screen until it is this narrow or this short.
-    static constexpr glm::vec2 kMinimumCanvas{1200.0f, 1320.0f};
-
     static inline SkinsScene* Ref = nullptr;
     // The previewed cell changed: old index, new index.
     static inline Engine::Event<int, int> OnHighlightChanged;

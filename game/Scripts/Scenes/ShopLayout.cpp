@@ -58,18 +58,21 @@ ShopLayout::Header ShopLayout::ArrangeHeader(glm::vec2 canvas, float bar) {
     const auto listRoom = [&](const Header& p) { return canvas.y - p.listTop - kListInset; };
     const Header row = ArrangeHeader(canvas, bar, kTabRow, 200.0f);
     if (listRoom(row) >= kHeaderAndLine) return row;
-    // A column under the back button and the title, the list beside it from the header's top.
+    const Header p = InColumn(canvas, row, {kTabWidth, kTabs * kTabHeight + (kTabs - 1) * kColumnGap});
+    // Where even that leaves the list too short, the row under the title has more room.
+    return listRoom(p) > listRoom(row) ? p : row;
+}
+
+ShopLayout::Header ShopLayout::InColumn(glm::vec2 canvas, Header row, glm::vec2 column) {
     Header p = row;
     p.tabsUnderTitle = false;
     p.tabsInColumn = true;
-    const glm::vec2 column{ShopLayout::kTabWidth, kTabs * kTabHeight + (kTabs - 1) * kColumnGap};
     const float left = p.back.Min().x, right = p.title.Max().x;
     const float top = p.back.Min().y - kGap;
     p.tabs = {{(left + right) * 0.5f, top - column.y * 0.5f}, column};
     p.listLeft = right + kGap;
     p.listTop = canvas.y - p.back.Max().y;
-    // Where even that leaves the list too short, the row under the title has more room.
-    return listRoom(p) > listRoom(row) ? p : row;
+    return p;
 }
 
 glm::vec2 ShopLayout::TabOffset(int i, bool column) {

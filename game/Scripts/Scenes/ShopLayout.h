@@ -69,6 +69,9 @@ public:
     static Header ArrangeHeader(glm::vec2 canvas, float bar, glm::vec2 tabRow, float tabsRightOfMiddle);
     // The shop's own: its four tabs, and a column of them where a row leaves the list too short.
     static Header ArrangeHeader(glm::vec2 canvas, float bar = TopBar::kDesignedHeight);
+    // The same header with its tabs in a column this large under the back button and the title,
+    // the list (or a screen's main area) beside the column from the header's top.
+    static Header InColumn(glm::vec2 canvas, Header row, glm::vec2 column);
     // Where tab i stands in the navigation element, in a row or in a column.
     static glm::vec2 TabOffset(int i, bool column);
     // count cards across a row rowWidth wide.

@@ -1,12 +1,14 @@
-// Where the shop's parts sit on screens of every shape and at every interface size: the header
-// and the tabs on the screen, clear of the currency bar and of each other; every section's cards
-// across the list, apart, inside their section, with a line of cards whole in the list; larger at
-// a larger size where the screen has room; and at 16:9 where they were designed.
+// Where the shop's and the collection screens' parts sit on screens of every shape and at every
+// interface size: the header and the tabs on the screen, clear of the currency bar and of each
+// other; every section's cards across the list, apart, inside their section, with a line of cards
+// whole in the list; the skins' and customise screens' previews, buy buttons and lists apart;
+// larger at a larger size where the screen has room; and at 16:9 where they were designed.
 #include "engine/ui/ScaleToFit.h"
 #include "game/Scripts/Cells/OfferSectionCell.h"
 #include "game/Scripts/Configs/GameConfig.h"
 #include "game/Scripts/Managers/CustomizeLayout.h"
 #include "game/Scripts/Managers/CustomizeScene.h"
+#include "game/Scripts/Managers/SkinsLayout.h"
 #include "game/Scripts/Panels/TopBar.h"
 #include "game/Scripts/Scenes/ShopLayout.h"
 #include "game/Scripts/Scenes/ShopLook.h"
@@ -22,6 +24,19 @@ namespace Zelmora::Game {
 namespace {
 
 using Box = ShopLayout::Box;
+using Boxes = std::vector<std::pair<std::string, Box>>;
+
+Box CurrencyBar(glm::vec2 c) { return {{c.x * 0.5f, c.y - ShopLook::kTopBarHeight * 0.5f}, {c.x, ShopLook::kTopBarHeight}}; }
+
+// Each on the screen and none over another.
+void ExpectOnTheScreenAndApart(glm::vec2 c, const Boxes& boxes) {
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        EXPECT_TRUE(boxes[i].second.Inside(c, 0.05f)) << boxes[i].first << " leaves the screen";
+        for (size_t j = 0; j < i; ++j)
+            EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second, 0.05f)) << boxes[i].first << " over " << boxes[j].first;
+    }
+}
+
 
 constexpr int kSectionCards[] = {OfferSectionCell::kOfferSlots, GameConfig::kShopBoosterSlots, GameConfig::kShopCoinSlots,
                                  GameConfig::kShopGemSlots};
@@ -37,18 +52,12 @@ TEST_F(ShopLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
             const glm::vec2 c = ScreenCanvasOn(screen, size);
             SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
             const ShopLayout::Header h = ShopLayout::ArrangeHeader(c);
-            const Box bar{{c.x * 0.5f, c.y - ShopLook::kTopBarHeight * 0.5f}, {c.x, ShopLook::kTopBarHeight}};
             const float listTop = c.y - h.listTop;
             const float listRight = c.x - ShopLayout::kListInset;
             const Box list{{(h.listLeft + listRight) * 0.5f, (listTop + ShopLayout::kListInset) * 0.5f},
                            {listRight - h.listLeft, listTop - ShopLayout::kListInset}};
-            const std::vector<std::pair<std::string, Box>> boxes = {
-                {"currency bar", bar}, {"back", h.back}, {"title", h.title}, {"tabs", h.tabs}, {"list", list}};
-            for (size_t i = 0; i < boxes.size(); ++i) {
-                EXPECT_TRUE(boxes[i].second.Inside(c, 0.05f)) << boxes[i].first << " leaves the screen";
-                for (size_t j = 0; j < i; ++j)
-                    EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second, 0.05f)) << boxes[i].first << " over " << boxes[j].first;
-            }
+            ExpectOnTheScreenAndApart(
+                c, {{"currency bar", CurrencyBar(c)}, {"back", h.back}, {"title", h.title}, {"tabs", h.tabs}, {"list", list}});
             EXPECT_GT(h.tabs.scale, 0.9f) << "tabs drawn too small to read";
             // The focus marker under the lowest tab stays on the screen too.
             EXPECT_GE(h.tabs.Min().y - 22.0f * h.tabs.scale, 0.0f);
@@ -155,45 +164,124 @@ TEST_F(ShopLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWas
 }
 
 // The customise screen shares the shop's header rule: its tabs beside the title or under it, the
-// preview under them, drawn smaller to the width, over its buy button and the list of items.
-class CustomizeLayoutTest : public LayoutCanvas {
+// preview under them, drawn smaller to the width, over its buy button and the list of items; on a
+// short wide screen the tabs in a column beside them. The skins screen's stage, buy button and
+// list stand centred, or on a short wide screen the stage beside the header.
+class CollectionLayoutTest : public LayoutCanvas {
 protected:
-    CustomizeLayoutTest() : LayoutCanvas(CustomizeScene::kMinimumCanvas) {}
+    CollectionLayoutTest(glm::vec2 minimum, glm::vec2 side) : LayoutCanvas(minimum, side) {}
+    // The screen's scale at 150 % over its scale at 100 %.
+    float Growth(glm::ivec2 screen) {
+        ScreenCanvasOn(screen, 1.0f);
+        const float designed = canvas->scaleFactor();
+        ScreenCanvasOn(screen, 1.5f);
+        return canvas->scaleFactor() / designed;
+    }
 };
+class CustomizeLayoutTest : public CollectionLayoutTest {
+protected:
+    CustomizeLayoutTest() : CollectionLayoutTest(CustomizeScene::kMinimumCanvas, CustomizeLayout::kSideMinimumCanvas) {}
+};
+class SkinsLayoutTest : public CollectionLayoutTest {
+protected:
+    SkinsLayoutTest() : CollectionLayoutTest(SkinsLayout::kMinimumCanvas, SkinsLayout::kSideMinimumCanvas) {}
+};
+
+// Desktop shapes where a larger interface used to leave these screens at their designed size.
+constexpr glm::ivec2 kLandscapes[] = {{1280, 720}, {1920, 1080}, {1680, 720}, {2560, 1080}, {1024, 768}};
 
 TEST_F(CustomizeLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
     for (const glm::ivec2 screen : kScreens)
-        for (const float size : {0.8f, 1.0f, 1.5f}) {
+        for (const float size : {0.8f, 1.0f, 1.25f, 1.5f}) {
             const glm::vec2 c = ScreenCanvasOn(screen, size);
             SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
-            const ShopLayout::Header h = CustomizeLayout::ArrangeHeader(c);
-            const Box panel = CustomizeLayout::ArrangePanel(c, h);
+            const CustomizeLayout::Arrangement a = CustomizeLayout::Arrange(c);
+            const ShopLayout::Header& h = a.header;
             // As designed the buy button tucks under the preview's frame.
-            const Box buy{{c.x * 0.5f, c.y * 0.5f + CustomizeScene::kBuyButtonY + 16.0f}, CustomizeScene::kBuyButton - glm::vec2(0.0f, 32.0f)};
-            const Box items{{c.x * 0.5f, CustomizeScene::kListBottom + CustomizeScene::kListHeight * 0.5f},
-                            {c.x - 40.0f, CustomizeScene::kListHeight}};
-            const Box bar{{c.x * 0.5f, c.y - ShopLook::kTopBarHeight * 0.5f}, {c.x, ShopLook::kTopBarHeight}};
-            const std::vector<std::pair<std::string, Box>> boxes = {{"currency bar", bar}, {"back", h.back}, {"title", h.title},
-                                                                    {"tabs", h.tabs},      {"panel", panel}, {"buy", buy},
-                                                                    {"items", items}};
-            for (size_t i = 0; i < boxes.size(); ++i) {
-                EXPECT_TRUE(boxes[i].second.Inside(c, 0.05f)) << boxes[i].first << " leaves the screen";
-                for (size_t j = 0; j < i; ++j)
-                    EXPECT_FALSE(boxes[i].second.Overlaps(boxes[j].second, 0.05f)) << boxes[i].first << " over " << boxes[j].first;
-            }
-            EXPECT_GT(panel.scale, 0.8f);
+            const Box buy{a.buy.centre + glm::vec2(0.0f, 16.0f), a.buy.size - glm::vec2(0.0f, 32.0f)};
+            Boxes boxes = {{"currency bar", CurrencyBar(c)}, {"back", h.back}, {"title", h.title}, {"panel", a.panel},
+                           {"buy", buy},                     {"items", a.items}};
+            for (size_t i = 0; i < a.tabs.size(); ++i)
+                boxes.emplace_back("tab " + std::to_string(i), Box{h.tabs.centre + a.tabs[i] * h.tabs.scale, glm::vec2(360.0f, 100.0f), h.tabs.scale});
+            ExpectOnTheScreenAndApart(c, boxes);
+            // The focus marker under the lower tab stays on the screen and off the list.
+            const float marker = boxes.back().second.Min().y - 22.0f * h.tabs.scale;
+            EXPECT_GE(marker, a.side ? 0.0f : a.items.Max().y);
+            EXPECT_EQ(a.side, h.tabsInColumn);
+            EXPECT_GT(a.panel.scale, a.side ? 0.55f : 0.8f);
         }
-    // As designed at 16:9, and larger at 150 % in portrait.
+}
+
+TEST_F(SkinsLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {
+    for (const glm::ivec2 screen : kScreens)
+        for (const float size : {0.8f, 1.0f, 1.25f, 1.5f}) {
+            const glm::vec2 c = ScreenCanvasOn(screen, size);
+            SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y << " at " << size * 100.0f << " %, canvas " << c.x << " x " << c.y);
+            const SkinsLayout::Arrangement a = SkinsLayout::Arrange(c);
+            // What the stage draws: a long skin's name over the rarity plate over the demo worm,
+            // from its tail to its head (the glow behind it may spill).
+            const auto part = [&](glm::vec2 at, glm::vec2 size) { return Box{a.stage.centre + at * a.stage.scale, size, a.stage.scale}; };
+            ExpectOnTheScreenAndApart(c, {{"currency bar", CurrencyBar(c)},
+                                          {"back", a.back},
+                                          {"title", a.title},
+                                          {"name", part({0.0f, 170.0f}, {640.0f, 70.0f})},
+                                          {"rarity", part({0.0f, 105.0f}, {220.0f, 56.0f})},
+                                          {"worm", part({23.0f, -40.0f}, {946.0f, 200.0f})},
+                                          {"buy", a.buy},
+                                          {"list", a.list}});
+            EXPECT_GT(a.stage.scale, 0.6f);
+        }
+}
+
+// A larger interface draws both screens larger on every desktop shape, most of the way to 150 %
+// (they were left at their designed size on 16:9 and 21:9), and the whole step in portrait.
+TEST_F(CustomizeLayoutTest, ALargerInterfaceGrowsTheScreenOnEveryShape) {
+    for (const glm::ivec2 screen : kLandscapes) EXPECT_GE(Growth(screen), 1.25f) << screen.x << "x" << screen.y;
+    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)})
+        EXPECT_FLOAT_EQ(Growth(screen), 1.5f) << screen.x << "x" << screen.y;
+}
+
+TEST_F(SkinsLayoutTest, ALargerInterfaceGrowsTheScreenOnEveryShape) {
+    for (const glm::ivec2 screen : kLandscapes) {
+        EXPECT_GE(Growth(screen), 1.25f) << screen.x << "x" << screen.y;
+        // The demo worm and its name, drawn smaller beside the header, are no smaller on the screen.
+        const auto stage = [&](float size) {
+            const float scale = SkinsLayout::Arrange(ScreenCanvasOn(screen, size)).stage.scale;
+            return scale * canvas->scaleFactor();
+        };
+        EXPECT_GE(stage(1.5f), stage(1.0f)) << screen.x << "x" << screen.y;
+    }
+    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)})
+        EXPECT_FLOAT_EQ(Growth(screen), 1.5f) << screen.x << "x" << screen.y;
+}
+
+TEST_F(CustomizeLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
     const glm::vec2 designed = ScreenCanvasOn({1280, 720}, 1.0f);
-    const ShopLayout::Header h = CustomizeLayout::ArrangeHeader(designed);
-    EXPECT_EQ(h.tabs.centre, glm::vec2(960.0f + 120.0f, 1080.0f - 235.0f));
-    const Box panel = CustomizeLayout::ArrangePanel(designed, h);
-    EXPECT_EQ(panel.centre, glm::vec2(960.0f, 540.0f + 75.0f));
-    EXPECT_EQ(panel.scale, 1.0f);
-    ScreenCanvasOn({540, 720}, 1.0f);
-    const float small = canvas->scaleFactor();
-    ScreenCanvasOn({540, 720}, 1.5f);
-    EXPECT_FLOAT_EQ(canvas->scaleFactor(), small * 1.5f);
+    ASSERT_EQ(designed, glm::vec2(1920.0f, 1080.0f));
+    const CustomizeLayout::Arrangement a = CustomizeLayout::Arrange(designed);
+    EXPECT_FALSE(a.side);
+    EXPECT_EQ(a.header.tabs.centre, glm::vec2(960.0f + 120.0f, 1080.0f - 235.0f));
+    EXPECT_EQ(a.tabs[0], glm::vec2(-190.0f, 0.0f));
+    EXPECT_EQ(a.tabs[1], glm::vec2(190.0f, 0.0f));
+    EXPECT_EQ(a.panel.centre, glm::vec2(960.0f, 540.0f + 75.0f));
+    EXPECT_EQ(a.panel.scale, 1.0f);
+    EXPECT_EQ(a.buy.centre, glm::vec2(960.0f, 540.0f - 160.0f));
+    EXPECT_EQ(a.items.centre, glm::vec2(960.0f, 10.0f + 150.0f));
+    EXPECT_EQ(a.items.size, glm::vec2(1880.0f, 300.0f));
+}
+
+TEST_F(SkinsLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
+    const glm::vec2 designed = ScreenCanvasOn({1280, 720}, 1.0f);
+    const SkinsLayout::Arrangement a = SkinsLayout::Arrange(designed);
+    EXPECT_FALSE(a.side);
+    EXPECT_EQ(a.stage.centre, glm::vec2(960.0f, 540.0f + 150.0f));
+    EXPECT_EQ(a.stage.scale, 1.0f);
+    EXPECT_EQ(a.buy.centre, glm::vec2(960.0f, 540.0f - 118.0f));
+    EXPECT_EQ(a.list.centre, glm::vec2(960.0f, 14.0f + 168.0f));
+    // Larger on 16:9 the stage stands beside the header, the buy button under the title.
+    const SkinsLayout::Arrangement larger = SkinsLayout::Arrange(ScreenCanvasOn({1280, 720}, 1.5f));
+    EXPECT_TRUE(larger.side);
+    EXPECT_LE(larger.buy.Max().y, larger.title.Min().y);
 }
 
 // The currency bar's counters keep clear of the settings button on the narrowest screen under
