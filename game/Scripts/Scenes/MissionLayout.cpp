@@ -24,6 +24,7 @@ constexpr float kUnderTabs = 23.0f;       // from the tabs' bottom to the list's
 constexpr glm::vec2 kList = MissionLayout::kListSize;
 constexpr glm::vec2 kReward = MissionLayout::kRewardSize;
 constexpr float kBetweenColumns = 70.0f;
+constexpr float kBetweenColumnsCompact = 40.0f;
 constexpr float kUnderList = 24.0f;  // stacked: from the list to the reward panel
 constexpr glm::vec2 kBack{360.0f, 110.0f};
 constexpr glm::vec2 kBackCorner{40.0f, 34.0f};
@@ -88,6 +89,29 @@ MissionLayout::Placement Stacked(glm::vec2 canvas, float bar, bool achievements)
     return p;
 }
 
+// Where side by side does not hold at the designed size on a short wide canvas (a larger interface
+// on 16:9, 21:9 or 4:3): the tabs and the list at the right, as tall as designed and reaching down
+// beside the back button, and the reward panel left of them over the back button, drawn as small as
+// the room there asks, so the screen grows with the interface instead of keeping its designed size.
+MissionLayout::Placement Compact(glm::vec2 canvas, float bar) {
+    const float w = canvas.x, h = canvas.y;
+    MissionLayout::Placement p;
+    p.compact = true;
+    p.back = BackBox();
+    const float top = h - bar - kUnderBar;
+    const float overBack = kBackCorner.y + kBack.y + kOverBack;
+    // The reward panel as large as the height over the back button and the width beside the list
+    // allow; the two together centred across the screen (a 21:9 screen has width to spare).
+    const float scale = std::min({1.0f, (top - overBack) / kReward.y, (w - 2.0f * kEdge - kBetweenColumnsCompact - kList.x) / kReward.x});
+    const float rewardWidth = kReward.x * scale;
+    const float left = std::max(kEdge, (w - rewardWidth - kBetweenColumnsCompact - kList.x) * 0.5f);
+    const float listLeft = left + rewardWidth + kBetweenColumnsCompact;
+    // The column about the middle of the height under the bar, the panel in the middle of its room.
+    PlaceColumn(p, {listLeft, std::min(top, (top + kBottom + kColumnHeight) * 0.5f)});
+    p.reward = {{left + rewardWidth * 0.5f, (top + overBack) * 0.5f}, kReward, scale};
+    return p;
+}
+
 // Every part drawn smaller about the canvas's bottom-left corner.
 MissionLayout::Placement Scaled(MissionLayout::Placement p, float scale) {
     for (Box* box : {&p.tabs[0], &p.tabs[1], &p.marker, &p.content, &p.reward, &p.back}) {
@@ -105,13 +129,19 @@ float Fits(glm::vec2 canvas, float bar, glm::vec2 minimum) {
 
 MissionLayout::Placement MissionLayout::Arrange(glm::vec2 canvas, float bar, bool achievements) {
     const float sideBySide = Fits(canvas, bar, kSideBySideMinimum);
+    // Short and wide, the list and the reward panel beside it as designed where they hold, else the
+    // compact arrangement.
+    const bool compact = sideBySide < 1.0f;
+    const float wide = compact ? Fits(canvas, bar, kCompactMinimum) : sideBySide;
     const float stacked = Fits(canvas, bar, kStackedMinimum);
     // Stacked where it holds on a canvas taller than wide, or where it is drawn larger.
-    const bool stack = stacked >= 1.0f ? canvas.y > canvas.x || sideBySide < 1.0f : stacked > sideBySide;
-    const float scale = stack ? stacked : sideBySide;
+    const bool stack = stacked >= 1.0f ? canvas.y > canvas.x || wide < 1.0f : stacked > wide;
+    const float scale = stack ? stacked : wide;
     // The rule at the designed size on the canvas as large as the parts drawn smaller leave it.
     const glm::vec2 room = canvas / scale;
-    const Placement p = stack ? Stacked(room, bar / scale, achievements) : SideBySide(room, bar / scale);
+    const Placement p = stack     ? Stacked(room, bar / scale, achievements)
+                        : compact ? Compact(room, bar / scale)
+                                  : SideBySide(room, bar / scale);
     return scale < 1.0f ? Scaled(p, scale) : p;
 }
 
@@ -139,9 +169,9 @@ void MissionLayout::Apply(glm::vec2 canvas, float bar) {
     put(back, p.back);
     // Up from the back button: into the list over it where the reward panel stands beside the
     // list (else the nearest control up is a tab, past the rows, whose buttons stand at the list's
-    // far end); stacked, the reward panel is the nearest that way.
+    // far end); stacked or compact, the reward panel is the nearest that way.
     if (auto* button = back ? back->gameObject().GetComponent<Engine::Selectable>() : nullptr)
-        button->upInto = p.stacked || !contents[0] ? Engine::Handle<Engine::RectTransform>() : Engine::HandleOf(contents[0]);
+        button->upInto = p.stacked || p.compact || !contents[0] ? Engine::Handle<Engine::RectTransform>() : Engine::HandleOf(contents[0]);
     // The marker stays under the chosen tab.
     const int chosen = appliedAchievements ? 1 : 0;
     put(marker, {{p.tabs[static_cast<size_t>(chosen)].centre.x, p.marker.centre.y}, p.marker.size, p.marker.scale});

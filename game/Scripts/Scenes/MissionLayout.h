@@ -3,7 +3,9 @@
 // over it and the reward panel right of it, as designed; where it is narrow or taller than wide the
 // reward panel stands under the list, centred, or beside the back button at the bottom-left when
 // the height is short, the tabs under the currency bar and the achievements' list taking the
-// height the stack leaves. Where neither holds at the designed size, the one that is drawn larger
+// height the stack leaves. Short and wide where side by side does not hold (a larger interface on
+// a landscape screen), the list stands right and the reward panel, drawn smaller, over the back
+// button. Where neither holds at the designed size, the one that is drawn larger
 // is drawn as small as the room asks. At 16:9 and the designed size everything sits where it was
 // designed.
 //
@@ -39,6 +41,8 @@ public:
         Box reward;
         Box back;
         bool stacked = false;
+        // The list at the right and the reward panel, drawn smaller, over the back button.
+        bool compact = false;
     };
     // The parts' designed sizes (the screen builds them so; the rule only places them).
     static constexpr glm::vec2 kTabSize{440.0f, 90.0f};
@@ -49,6 +53,10 @@ public:
     // stacked (the canvas grows with the interface size as far as the roomier allows).
     static constexpr glm::vec2 kSideBySideMinimum{1870.0f, 1040.0f};
     static constexpr glm::vec2 kStackedMinimum{1180.0f, 1723.0f};
+    // The compact arrangement's (the canvas's least area where it is wide): the list as designed
+    // reaching down beside the back button, and left of it the reward panel no narrower than the
+    // back button.
+    static constexpr glm::vec2 kCompactMinimum{1580.0f, 903.0f};
 
     // With the achievements tab chosen (its list may grow taller than the day's rows).
     static Placement Arrange(glm::vec2 canvas, float bar = TopBar::kDesignedHeight, bool achievements = false);

@@ -54,7 +54,7 @@ Engine::CanvasGroup* TabContent(Engine::Transform& parent, std::string_view name
 void MissionScene::Build(Engine::Scene&) {
     Engine::Canvas* canvas = ScreenLook::MakeCanvas(kCanvasName);
     canvas->gameObject().AddComponent<CanvasScalerAdjuster>();
-    canvas->minimumSize = MissionLayout::kSideBySideMinimum;
+    canvas->minimumSize = MissionLayout::kCompactMinimum;
     canvas->alternativeMinimumSize = MissionLayout::kStackedMinimum;
     auto* layout = canvas->gameObject().AddComponent<MissionLayout>();
     ScreenLook::Backdrop(canvas->transform());

@@ -18,7 +18,7 @@ using Box = MissionLayout::Box;
 
 class MissionLayoutTest : public LayoutCanvas {
 protected:
-    MissionLayoutTest() : LayoutCanvas(MissionLayout::kSideBySideMinimum) {}
+    MissionLayoutTest() : LayoutCanvas(MissionLayout::kCompactMinimum) {}
     void SetUp() override {
         LayoutCanvas::SetUp();
         canvas->alternativeMinimumSize = MissionLayout::kStackedMinimum;
@@ -74,28 +74,38 @@ TEST_F(MissionLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize
 // screen leaves over the reward panel (a tall phone shows more of them at once); the day's three
 // rows keep their height, the reward panel right under them, and the tabs stay where they are.
 TEST_F(MissionLayoutTest, TallScreensStackTheRewardUnderTheListAndWideOnesKeepItBeside) {
+    enum Kind { Beside, Compact, Stacked };
     const struct {
         glm::ivec2 screen;
         float size;
-        bool stacked;
+        Kind kind;
         bool tallerList;
-    } cases[] = {{{1280, 720}, 1.0f, false, false}, {{1280, 720}, 1.5f, false, false}, {{1680, 720}, 1.5f, false, false},
-                 {{1024, 768}, 1.5f, false, false}, {{540, 720}, 1.0f, true, true},     {{540, 720}, 1.5f, true, true},
-                 {{720, 1280}, 1.5f, true, true},   {{720, 1280}, 0.8f, true, true},    {{1080, 2400}, 1.0f, true, true}};
+    } cases[] = {{{1280, 720}, 1.0f, Beside, false},   {{1280, 720}, 1.5f, Compact, false}, {{1280, 720}, 1.25f, Compact, false},
+                 {{1680, 720}, 1.5f, Compact, false},  {{1680, 720}, 1.0f, Beside, false},  {{1024, 768}, 1.5f, Compact, false},
+                 {{1024, 768}, 1.0f, Beside, false},   {{540, 720}, 1.0f, Stacked, true},   {{540, 720}, 1.5f, Stacked, true},
+                 {{720, 1280}, 1.5f, Stacked, true},   {{720, 1280}, 0.8f, Stacked, true},  {{1080, 2400}, 1.0f, Stacked, true}};
     for (const auto& k : cases) {
         SCOPED_TRACE(testing::Message() << k.screen.x << "x" << k.screen.y << " at " << k.size * 100.0f << " %");
         const glm::vec2 c = ScreenCanvasOn(k.screen, k.size);
         const MissionLayout::Placement p = MissionLayout::Arrange(c);
         const MissionLayout::Placement a = MissionLayout::Arrange(c, TopBar::kDesignedHeight, true);
-        EXPECT_EQ(p.stacked, k.stacked);
+        EXPECT_EQ(p.stacked, k.kind == Stacked);
+        EXPECT_EQ(p.compact, k.kind == Compact);
         EXPECT_EQ(p.content.size, MissionLayout::kListSize);
         EXPECT_EQ(a.content.size.y > MissionLayout::kListSize.y + 1.0f, k.tallerList) << a.content.size.y;
         EXPECT_EQ(a.tabs[0].centre, p.tabs[0].centre);
-        if (k.stacked) {
+        if (k.kind == Stacked) {
             for (const MissionLayout::Placement& tab : {p, a}) EXPECT_LT(tab.reward.Max().y, tab.content.Min().y);
             EXPECT_NEAR(p.reward.Max().y, p.content.Min().y - 24.0f * p.reward.scale, 1.0f);
             // No spare height idles between the bar and the tabs.
             EXPECT_NEAR(p.tabs[0].Max().y, c.y - TopBar::kDesignedHeight - 16.0f * p.tabs[0].scale, 1.0f);
+        } else if (k.kind == Compact) {
+            // The list at its designed size right, and the reward panel over the back button, left
+            // of it, drawn no narrower than that button.
+            EXPECT_NEAR(p.content.scale, 1.0f, 1e-3f);
+            EXPECT_LT(p.reward.Max().x, p.content.Min().x);
+            EXPECT_GT(p.reward.Min().y, p.back.Max().y);
+            EXPECT_GE(p.reward.Max().x - p.reward.Min().x, p.back.Max().x - p.back.Min().x - 1.0f);
         } else {
             EXPECT_GT(p.reward.Min().x, p.content.Max().x);
         }
@@ -103,8 +113,8 @@ TEST_F(MissionLayoutTest, TallScreensStackTheRewardUnderTheListAndWideOnesKeepIt
 }
 
 // In portrait the screen takes the larger interface (before, it stayed at the designed 16:9 area
-// and so at its designed size); on landscape screens it grows as far as the row and the panel
-// beside it leave room.
+// and so at its designed size); on landscape screens it grows by a fifth, the list at its designed
+// size (side by side as designed it would grow by only 3 % on 16:9 and not at all on 4:3).
 TEST_F(MissionLayoutTest, ALargerInterfaceDrawsThePortraitScreenHalfAsLargeAgain) {
     for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280), glm::ivec2(1080, 2400)}) {
         SCOPED_TRACE(testing::Message() << screen.x << "x" << screen.y);
@@ -113,7 +123,19 @@ TEST_F(MissionLayoutTest, ALargerInterfaceDrawsThePortraitScreenHalfAsLargeAgain
         EXPECT_EQ(p.content.scale, 1.0f);
         EXPECT_EQ(p.reward.scale, 1.0f);
     }
-    for (const glm::ivec2 screen : {glm::ivec2(1280, 720), glm::ivec2(1024, 768), glm::ivec2(1680, 720)}) EXPECT_GE(Growth(screen, 1.5f), 1.0f);
+    const struct {
+        glm::ivec2 screen;
+        float size;
+        float least;
+    } landscape[] = {{{1280, 720}, 1.5f, 1.19f},  {{1920, 1080}, 1.5f, 1.19f}, {{1680, 720}, 1.5f, 1.19f},
+                     {{2560, 1080}, 1.5f, 1.19f}, {{1024, 768}, 1.5f, 1.19f},  {{2048, 1536}, 1.5f, 1.19f},
+                     {{1280, 720}, 1.1f, 1.1f},   {{1280, 720}, 1.25f, 1.19f}, {{1280, 800}, 1.5f, 1.09f}};
+    for (const auto& k : landscape) {
+        SCOPED_TRACE(testing::Message() << k.screen.x << "x" << k.screen.y << " at " << k.size * 100.0f << " %");
+        EXPECT_GE(Growth(k.screen, k.size), k.least - 0.005f);
+        const MissionLayout::Placement p = MissionLayout::Arrange(ScreenCanvasOn(k.screen, k.size));
+        EXPECT_NEAR(p.content.scale, 1.0f, 1e-3f);
+    }
 }
 
 TEST_F(MissionLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
