@@ -234,10 +234,9 @@ const Font::Glyph& Font::GlyphFor(SDL_Renderer* renderer, TTF_Font* face, int pi
     return glyph;
 }
 
-float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order,
-                 glm::vec2 across) {
+float Font::Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order) {
     const Shaped run = Shape(batch, utf8, size);
-    DrawShaped(batch, run, topLeft, color, order, across);
+    DrawShaped(batch, run, topLeft, color, order);
     return run.advance;
 }
 
@@ -280,22 +279,14 @@ void Font::DrawShaped(SpriteBatch& batch, const Shaped& run, glm::vec2 topLeft, 
     const bool turned = across != glm::vec2(1.0f, 0.0f);
     // Whole pixels keep text at its natural size crisp; scaled or turned text is smooth anyway.
     const glm::vec2 origin = run.wholePixels && !turned ? glm::round(topLeft) : topLeft;
-    if (!turned) {
-        for (const PlacedGlyph& glyph : run.glyphs) {
-            const glm::vec2 a = origin + glyph.offset;
-            const glm::vec2 b = a + glyph.extent;
-            batch.DrawScreenQuad(*glyph.sprite, {a, glm::vec2(b.x, a.y), b, glm::vec2(a.x, b.y)}, glm::vec2(0.0f),
-                                 glm::vec2(1.0f), color, order);
-        }
-        return;
-    }
-    // Screen y runs down, so a line's "down" is its direction turned a quarter clockwise.
+    // Screen y runs down, so a line's "down" is its direction turned a quarter clockwise. Unturned,
+    // each step adds an exact zero, so the corners are those of the plain upright sum.
     const glm::vec2 down(-across.y, across.x);
-    const auto at = [&](glm::vec2 p) { return origin + across * p.x + down * p.y; };
     for (const PlacedGlyph& glyph : run.glyphs) {
-        const glm::vec2 a = glyph.offset;
-        const glm::vec2 b = a + glyph.extent;
-        batch.DrawScreenQuad(*glyph.sprite, {at(a), at({b.x, a.y}), at(b), at({a.x, b.y})}, glm::vec2(0.0f),
+        const glm::vec2 a = origin + across * glyph.offset.x + down * glyph.offset.y;
+        const glm::vec2 right = across * glyph.extent.x;
+        const glm::vec2 under = down * glyph.extent.y;
+        batch.DrawScreenQuad(*glyph.sprite, {a, a + right, a + right + under, a + under}, glm::vec2(0.0f),
                              glm::vec2(1.0f), color, order);
     }
 }

@@ -56,10 +56,8 @@ public:
 
     // Draws the text with the top of its line at topLeft (screen pixels, y down; the baseline is
     // Ascent(size) lower) and answers the advance. Characters the face lacks draw its
-    // missing-glyph box. `across` is the unit direction on the screen the line runs in: text on a
-    // turned element (a tilted ribbon, a wheel's sector) turns with it, pen and glyphs alike.
-    float Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order,
-               glm::vec2 across = {1.0f, 0.0f});
+    // missing-glyph box.
+    float Draw(SpriteBatch& batch, std::string_view utf8, glm::vec2 topLeft, float size, Color color, int order);
 
     // A run of text with its glyphs looked up and placed once, to be drawn again and again
     // wherever it stands (a label's text between its changes). Its sprites stay valid while the
@@ -76,6 +74,8 @@ public:
         uint64_t generation = 0;
     };
     Shaped Shape(SpriteBatch& batch, std::string_view utf8, float size);
+    // `across` is the unit direction on the screen the line runs in: text on a turned element (a
+    // tilted ribbon, a wheel's sector) turns with it, pen and glyphs alike.
     void DrawShaped(SpriteBatch& batch, const Shaped& run, glm::vec2 topLeft, Color color, int order,
                     glm::vec2 across = {1.0f, 0.0f}) const;
     // Changes whenever glyph sprites handed out before stop being valid.

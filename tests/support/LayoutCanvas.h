@@ -45,6 +45,13 @@ protected:
         const float aspect = static_cast<float>(screen.x) / static_cast<float>(screen.y);
         return CanvasOn(screen, interface, aspect >= fit.threshold ? fit.wideMatch : fit.tallMatch);
     }
+    // How much larger than at 100 % the screen's canvas draws its parts at this interface size.
+    float Growth(glm::ivec2 screen, float interface = 1.5f) {
+        ScreenCanvasOn(screen, 1.0f);
+        const float designed = canvas->scaleFactor();
+        ScreenCanvasOn(screen, interface);
+        return canvas->scaleFactor() / designed;
+    }
     Engine::Canvas* canvas = nullptr;
 
 private:

@@ -18,18 +18,7 @@ using Box = MissionLayout::Box;
 
 class MissionLayoutTest : public LayoutCanvas {
 protected:
-    MissionLayoutTest() : LayoutCanvas(MissionLayout::kCompactMinimum) {}
-    void SetUp() override {
-        LayoutCanvas::SetUp();
-        canvas->alternativeMinimumSize = MissionLayout::kStackedMinimum;
-    }
-    // How much larger than designed the canvas draws its parts at this interface size.
-    float Growth(glm::ivec2 screen, float interface) {
-        ScreenCanvasOn(screen, 1.0f);
-        const float designed = canvas->scaleFactor();
-        ScreenCanvasOn(screen, interface);
-        return canvas->scaleFactor() / designed;
-    }
+    MissionLayoutTest() : LayoutCanvas(MissionLayout::kCompactMinimum, MissionLayout::kStackedMinimum) {}
 };
 
 TEST_F(MissionLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) {

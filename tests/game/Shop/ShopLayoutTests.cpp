@@ -170,13 +170,6 @@ TEST_F(ShopLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWas
 class CollectionLayoutTest : public LayoutCanvas {
 protected:
     CollectionLayoutTest(glm::vec2 minimum, glm::vec2 side) : LayoutCanvas(minimum, side) {}
-    // The screen's scale at 150 % over its scale at 100 %.
-    float Growth(glm::ivec2 screen) {
-        ScreenCanvasOn(screen, 1.0f);
-        const float designed = canvas->scaleFactor();
-        ScreenCanvasOn(screen, 1.5f);
-        return canvas->scaleFactor() / designed;
-    }
 };
 class CustomizeLayoutTest : public CollectionLayoutTest {
 protected:
@@ -237,8 +230,12 @@ TEST_F(SkinsLayoutTest, NothingCoversAnythingOrLeavesTheScreenOnAnyShapeOrSize) 
 // (they were left at their designed size on 16:9 and 21:9), and the whole step in portrait.
 TEST_F(CustomizeLayoutTest, ALargerInterfaceGrowsTheScreenOnEveryShape) {
     for (const glm::ivec2 screen : kLandscapes) EXPECT_GE(Growth(screen), 1.25f) << screen.x << "x" << screen.y;
-    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)})
-        EXPECT_FLOAT_EQ(Growth(screen), 1.5f) << screen.x << "x" << screen.y;
+    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)}) {
+        ScreenCanvasOn(screen, 1.0f);
+        const float designed = canvas->scaleFactor();
+        ScreenCanvasOn(screen, 1.5f);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), designed * 1.5f) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(SkinsLayoutTest, ALargerInterfaceGrowsTheScreenOnEveryShape) {
@@ -251,8 +248,12 @@ TEST_F(SkinsLayoutTest, ALargerInterfaceGrowsTheScreenOnEveryShape) {
         };
         EXPECT_GE(stage(1.5f), stage(1.0f)) << screen.x << "x" << screen.y;
     }
-    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)})
-        EXPECT_FLOAT_EQ(Growth(screen), 1.5f) << screen.x << "x" << screen.y;
+    for (const glm::ivec2 screen : {glm::ivec2(540, 720), glm::ivec2(720, 1280)}) {
+        ScreenCanvasOn(screen, 1.0f);
+        const float designed = canvas->scaleFactor();
+        ScreenCanvasOn(screen, 1.5f);
+        EXPECT_FLOAT_EQ(canvas->scaleFactor(), designed * 1.5f) << screen.x << "x" << screen.y;
+    }
 }
 
 TEST_F(CustomizeLayoutTest, AtSixteenByNineAndTheDesignedSizeEverythingSitsWhereItWasDesigned) {
