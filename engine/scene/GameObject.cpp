@@ -68,6 +68,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->owner = this;
     components.push_back(std::move(component));
+    ForgetLookups();
     if (SceneManager::Constructing()) {
         if (!awaitingConstruction) {
             awaitingConstruction = true;

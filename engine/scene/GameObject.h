@@ -56,11 +56,22 @@ public:
         return raw;
     }
 
+    // The first component that is a T and not queued for destruction. Game code asks this every
+    // frame (a contact's other object, a label's own text), so each type's answer, null included,
+    // is kept until a component is added, queued for destruction or removed.
     template <typename T>
     T* GetComponent() const {
+        const void* key = &lookupKey<T>;
+        for (const Lookup& l : lookups)
+            if (l.type == key) return static_cast<T*>(l.component);
+        T* found = nullptr;
         for (const auto& c : components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued) return t;
-        return nullptr;
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyQueued) {
+                found = t;
+                break;
+            }
+        lookups.push_back({key, const_cast<std::remove_const_t<T>*>(found)});
+        return found;
     }
     // Every component not queued for destruction, in the order they were added; f must not add
     // or remove components.
@@ -117,8 +128,19 @@ private:
             child->gameObject().CollectInChildren(found, includeInactive);
     }
 
+    struct Lookup {
+        const void* type;
+        void* component;
+    };
+    // One address per type asked for, the key of its kept answer.
+    template <typename T>
+    static inline const char lookupKey = 0;
+    // Forgets the kept answers of GetComponent; called whenever the components change.
+    void ForgetLookups() const { lookups.clear(); }
+
     Transform ownTransform{*this};
     std::vector<std::unique_ptr<Component>> components;
+    mutable std::vector<Lookup> lookups;
     Scene* ownerScene = nullptr;
     LifeToken life = MakeLifeToken();
     bool activeSelfFlag = true;

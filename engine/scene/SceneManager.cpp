@@ -335,6 +335,7 @@ void SceneManager::QueueDestroy(GameObject* object, float delaySeconds) {
 void SceneManager::QueueDestroy(Component* component) {
     if (component->destroyQueued) return;
     component->destroyQueued = true;
+    component->gameObject().ForgetLookups();
     S().componentDestroyQueue.push_back(HandleOf(component));
 }
 
@@ -358,6 +359,7 @@ void SceneManager::FlushDestroyed() {
             if (c->awoken) c->OnDestroy();
             c->subscriptions.clear();
             std::erase_if(owner.components, [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            owner.ForgetLookups();
         }
         auto objects = std::move(s.destroyQueue);
         s.destroyQueue.clear();

@@ -210,6 +210,36 @@ TEST_F(SceneTest, ListenedEventsStopWithTheirComponent) {
     scoreChanged.Invoke(6);  // must not touch the freed listener (sanitizers watch this)
 }
 
+// Lookups by type are kept between calls; each answer must follow the object's components as
+// they are added, queued for destruction and removed, for absent types and base types too.
+TEST_F(SceneTest, ComponentLookupFollowsAddedAndDestroyedComponents) {
+    GameObject* go = GameObject::Create();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Component>(), nullptr);
+    auto* first = go->AddComponent<Recorder>("first");
+    EXPECT_EQ(go->GetComponent<Recorder>(), first);
+    EXPECT_EQ(go->GetComponent<NeedsSibling>(), nullptr);
+    auto* sibling = go->AddComponent<NeedsSibling>();
+    auto* second = go->AddComponent<Recorder>("second");
+    EXPECT_EQ(go->GetComponent<NeedsSibling>(), sibling);
+    EXPECT_EQ(go->GetComponent<Recorder>(), first);
+    EXPECT_EQ(go->GetComponent<Component>(), first);
+
+    // Queued for destruction, a component is no longer found, even before the frame ends.
+    first->Destroy();
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);
+    EXPECT_EQ(go->GetComponent<Component>(), sibling);
+    Frame();
+    EXPECT_EQ(go->GetComponent<Recorder>(), second);
+    second->Destroy();
+    sibling->Destroy();
+    Frame();
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    EXPECT_EQ(go->GetComponent<Component>(), nullptr);
+    auto* third = go->AddComponent<Recorder>("third");
+    EXPECT_EQ(go->GetComponent<Recorder>(), third);
+}
+
 TEST_F(SceneTest, DelayedDestroyWaitsForGameTime) {
     GameObject* go = GameObject::Create();
     auto h = go->GetHandle();
