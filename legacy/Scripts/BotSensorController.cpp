@@ -15,8 +15,13 @@ void BotSensorController::Awake() { worm = gameObject().GetComponentInParent<Ene
 void BotSensorController::FixedUpdate() { Sense(); }
 
 void BotSensorController::Sense() {
-    const glm::vec3 position = transform().GetPosition();
-    const glm::vec3 right = transform().GetRight();
+    // The sensor's place is a point fixed on its holder (the head, which moved since the last
+    // step): the holder's matrix, already worked out for the head, places it, instead of a world
+    // matrix of the sensor's own rebuilt at every step only to read its position.
+    const Transform& self = transform();
+    const Transform* holder = self.GetParent();
+    const glm::vec3 position = holder ? holder->TransformPoint(self.GetLocalPosition()) : self.GetPosition();
+    const glm::vec3 right = self.GetRight();
     ray.origin = glm::vec2(position.x, position.y);
     ray.direction = glm::vec2(right.x, right.y);
 

@@ -187,7 +187,9 @@ void EnemyWormController::RotateTowardsInput() {
     const float length = glm::length(myDirection);
     myDirection = length > kNormaliseEpsilon ? myDirection / length : glm::vec3(0.0f);
     Transform& head = Head();
-    float current = head.GetEulerAngles().z;
+    // The head turns about z only: its angle about z is the roll of its rotation, which is what
+    // the full Euler angles would give as their z, without working out the other two each frame.
+    float current = glm::degrees(glm::roll(head.GetRotation()));
     current -= std::floor(current / 360.0f) * 360.0f;
     const float wanted = glm::degrees(std::atan2(myDirection.y, myDirection.x));
     float delta = wanted - current;
