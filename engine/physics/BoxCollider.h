@@ -13,6 +13,8 @@ class BoxCollider : public Collider {
 public:
     glm::vec3 size{1.0f};
 
+    BoxCollider() { SizeFieldIs(size); }
+
     // Sets the size and centre offset together, in the object's own space.
     void SetSize(const glm::vec3& newSize, const glm::vec3& newCenter = glm::vec3(0.0f)) {
         size = newSize;

@@ -10,10 +10,11 @@ class CircleCollider : public Collider {
 public:
     float radius = 0.5f;
 
+    CircleCollider() { SizeFieldIs(radius); }
+
 protected:
     TriggerVolume Describe() const override;
     glm::vec3 ShapeSize() const override { return glm::vec3(radius, 0.0f, 0.0f); }
-    bool ShapeStillIs(const glm::vec3& size) const override { return radius == size.x; }
 };
 
 }  // namespace Zelmora::Engine

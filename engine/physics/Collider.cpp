@@ -3,6 +3,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 
+#include <bit>
+
 namespace Zelmora::Engine {
 
 Collider::~Collider() { Leave(); }
@@ -29,10 +31,12 @@ void Collider::OnEnable() {
         world.SetEnabled(id, true);
     }
     active = true;
+    Physics::StartSyncing(this);
 }
 
 void Collider::OnDisable() {
     active = false;
+    Physics::StopSyncing(this);
     if (Physics::World().Contains(id)) Physics::World().SetEnabled(id, false);
 }
 
@@ -41,11 +45,13 @@ void Collider::OnDestroy() { Leave(); }
 void Collider::Forget() {
     id = {};
     registryIndex = -1;
+    syncIndex = -1;
     active = false;
 }
 
 void Collider::Leave() {
     active = false;
+    Physics::StopSyncing(this);
     if (id.IsNone()) return;
     Physics::World().Remove(id);
     Physics::Unregister(this);
@@ -56,29 +62,52 @@ void Collider::Leave() {
 // layer, listening or group restarts its contacts, as the world does for any filter change. The
 // geometry is worked out again only when the transform, the offset or the size changed: most
 // volumes (food, the arena) stand still most of the time.
-inline bool Collider::GeometryUnchanged(uint64_t stamp) const {
-    return stamp == syncedStamp && center == syncedOffset && ShapeStillIs(syncedSize);
+namespace {
+
+// Bit patterns compared instead of values: a handful of exclusive-ors folded together make the
+// check of a still collider one branch. A value that only changed its sign of zero counts as
+// changed and syncs once, to the same volume; a NaN written twice counts as unchanged, which is
+// as well, since the world refuses it either way.
+uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+uint32_t Difference(const glm::vec3& a, const glm::vec3& b) {
+    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z));
 }
 
+}  // namespace
+
+inline uint32_t Collider::SizeDifference() const {
+    if (radiusField) return Bits(*radiusField) ^ Bits(syncedSize.x);
+    return Difference(sizeField ? *sizeField : ShapeSize(), syncedSize);
+}
+
+inline bool Collider::GeometryUnchanged(uint64_t stamp) const {
+    return stamp == syncedStamp && (Difference(center, syncedOffset) | SizeDifference()) == 0;
+}
+
+// Every enabled collider a transform places is asked this at every step, and nearly all answer
+// yes, so it is a run of comparisons folded into one test.
 inline bool Collider::Unchanged() const {
     const GameObject& object = gameObject();
-    return GeometryUnchanged(object.transform().changeStamp()) && object.layer == synced.layer &&
-           listens == synced.listens && listenMask == synced.listenMask && group == synced.group;
+    const uint32_t filter = static_cast<uint32_t>(object.layer ^ synced.layer) |
+                            static_cast<uint32_t>(listens ^ synced.listens) | (listenMask ^ synced.listenMask) |
+                            static_cast<uint32_t>(group ^ synced.group);
+    const uint64_t stamp = object.transform().changeStamp() ^ syncedStamp;
+    return (stamp | filter | Difference(center, syncedOffset) | SizeDifference()) == 0;
 }
 
-// Nothing at all changed is the common case, so the walk over every collider asks that first,
-// inline, and only a collider with something to tell builds a volume.
 void Collider::SyncAll(const std::vector<Collider*>& colliders) {
-    for (size_t i = 0; i < colliders.size(); ++i)
-        if (Collider* c = colliders[i]; c->active && !c->placedByOwner && !c->Unchanged()) c->Sync();
+    for (Collider* c : colliders)
+        if (!c->Unchanged()) c->SyncChanged();
 }
 
 void Collider::Sync() {
-    if (Unchanged()) return;
+    if (!Unchanged()) SyncChanged();
+}
+
+void Collider::SyncChanged() {
     const uint64_t stamp = transform().changeStamp();
-    const bool sameGeometry = GeometryUnchanged(stamp);
     TriggerVolume now;
-    if (sameGeometry) {
+    if (GeometryUnchanged(stamp)) {
         now = synced;
         Complete(now);
     } else {

@@ -54,11 +54,14 @@ protected:
     // The shape's own size fields (a circle's radius, a box's size), for telling whether the
     // geometry Describe gave last time still holds.
     virtual glm::vec3 ShapeSize() const = 0;
-    // Whether the size fields still hold what ShapeSize gave then: asked of every still volume at
-    // every step, so a shape may answer from its fields without building a size to compare.
-    virtual bool ShapeStillIs(const glm::vec3& size) const { return ShapeSize() == size; }
     // The common part of Describe: layer, listening, group and the way back to this collider.
     TriggerVolume& Complete(TriggerVolume& v) const;
+
+    // Where the shape keeps the size fields ShapeSize reads (a circle's radius, or a box's size):
+    // every still collider is asked at every step whether they changed, and reading them in place
+    // spares a virtual call per collider.
+    void SizeFieldIs(const float& radius) { radiusField = &radius; }
+    void SizeFieldIs(const glm::vec3& size) { sizeField = &size; }
 
     // Set by colliders whose owner places their volumes itself (ChainCollider): the physics step
     // does not sync them from their transform.
@@ -68,14 +71,18 @@ protected:
 
 private:
     friend class Physics;
-    // Brings the volumes of these colliders up to date, before the world steps.
+    // Brings the volumes of these colliders (the enabled ones a transform places) up to date,
+    // before the world steps.
     static void SyncAll(const std::vector<Collider*>& colliders);
     // Whether the geometry the volume was last given still stands (the transform's stamp, the
     // offset and the shape's size), and whether its layer, listening and group do too: asked of
     // every collider at every step, so they are the comparisons alone.
     bool GeometryUnchanged(uint64_t stamp) const;
+    uint32_t SizeDifference() const;
     bool Unchanged() const;
     void Sync();
+    // Sync for a collider known to have changed.
+    void SyncChanged();
     void Leave();
 
     static constexpr uint64_t kNoStamp = ~uint64_t{0};
@@ -87,7 +94,10 @@ private:
     uint64_t syncedStamp = kNoStamp;
     glm::vec3 syncedOffset{0.0f};
     glm::vec3 syncedSize{0.0f};
+    const float* radiusField = nullptr;
+    const glm::vec3* sizeField = nullptr;
     int registryIndex = -1;
+    int syncIndex = -1;     // place in the list of colliders the step syncs, or -1
 };
 
 }  // namespace Zelmora::Engine

@@ -16,6 +16,7 @@ struct State {
     TriggerWorld::Settings settings;
     std::unique_ptr<TriggerWorld> world = std::make_unique<TriggerWorld>(settings);
     std::vector<Collider*> colliders;
+    std::vector<Collider*> syncing;  // the enabled ones a transform places
     // Kept from call to call, so a step and a query reuse their lists instead of making new ones.
     std::vector<TriggerEvent> telling;
     std::vector<VolumeId> found;
@@ -76,7 +77,7 @@ TriggerWorld& Physics::World() { return *S().world; }
 
 void Physics::Simulate() {
     State& s = S();
-    Collider::SyncAll(s.colliders);
+    Collider::SyncAll(s.syncing);
     s.world->Step();
     // A copy, because handlers may move, add and remove colliders, or even reset the world.
     std::vector<TriggerEvent>& events = s.telling;
@@ -126,24 +127,40 @@ void Physics::Reset() {
     State& s = S();
     for (Collider* c : s.colliders) c->Forget();
     s.colliders.clear();
+    s.syncing.clear();
     s.settings = TriggerWorld::Settings{};
     s.world = std::make_unique<TriggerWorld>(s.settings);
 }
 
-void Physics::Register(Collider* collider) {
-    State& s = S();
-    collider->registryIndex = static_cast<int>(s.colliders.size());
-    s.colliders.push_back(collider);
+namespace {
+
+// Both lists of colliders keep each member's place in it, so leaving one is a swap with its last.
+template <typename Place>
+void Enlist(std::vector<Collider*>& list, Collider* collider, Place place) {
+    collider->*place = static_cast<int>(list.size());
+    list.push_back(collider);
 }
 
-void Physics::Unregister(Collider* collider) {
-    State& s = S();
-    const int i = collider->registryIndex;
-    if (i < 0 || i >= static_cast<int>(s.colliders.size()) || s.colliders[static_cast<size_t>(i)] != collider) return;
-    s.colliders[static_cast<size_t>(i)] = s.colliders.back();
-    s.colliders[static_cast<size_t>(i)]->registryIndex = i;
-    s.colliders.pop_back();
-    collider->registryIndex = -1;
+template <typename Place>
+void Dismiss(std::vector<Collider*>& list, Collider* collider, Place place) {
+    const int i = collider->*place;
+    if (i < 0 || i >= static_cast<int>(list.size()) || list[static_cast<size_t>(i)] != collider) return;
+    list[static_cast<size_t>(i)] = list.back();
+    list[static_cast<size_t>(i)]->*place = i;
+    list.pop_back();
+    collider->*place = -1;
 }
+
+}  // namespace
+
+void Physics::Register(Collider* collider) { Enlist(S().colliders, collider, &Collider::registryIndex); }
+
+void Physics::Unregister(Collider* collider) { Dismiss(S().colliders, collider, &Collider::registryIndex); }
+
+void Physics::StartSyncing(Collider* collider) {
+    if (collider->syncIndex < 0 && !collider->placedByOwner) Enlist(S().syncing, collider, &Collider::syncIndex);
+}
+
+void Physics::StopSyncing(Collider* collider) { Dismiss(S().syncing, collider, &Collider::syncIndex); }
 
 }  // namespace Zelmora::Engine

@@ -43,6 +43,9 @@ private:
     friend class ChainCollider;
     static void Register(Collider* collider);
     static void Unregister(Collider* collider);
+    // The colliders the step syncs from their transforms: enabled, and not placed by their owner.
+    static void StartSyncing(Collider* collider);
+    static void StopSyncing(Collider* collider);
 };
 
 }  // namespace Zelmora::Engine

@@ -79,4 +79,50 @@ TEST_F(ColliderSyncTest, EveryChangeOfPlaceOrSizeReachesTheWorldAtTheNextStep) {
     }
 }
 
+// The step syncs only the colliders that are switched on; one switched off, changed while off and
+// switched on again, within a frame or across steps, must still be found where it is now.
+TEST_F(ColliderSyncTest, AColliderChangedWhileSwitchedOffIsFoundWhereItIsOnceBackOn) {
+    struct OffCase {
+        std::string what;
+        bool stepWhileOff;
+        std::function<void(Rig&, bool off)> toggle;  // off, or on again
+    };
+    const std::vector<OffCase> cases{
+        {"the collider, within a frame", false, [](Rig& r, bool off) { r.circle->SetEnabled(!off); }},
+        {"the collider, across a step", true, [](Rig& r, bool off) { r.circle->SetEnabled(!off); }},
+        {"the object, within a frame", false, [](Rig& r, bool off) { r.part->SetActive(!off); }},
+        {"the object, across a step", true, [](Rig& r, bool off) { r.part->SetActive(!off); }},
+        {"the holder, across a step", true, [](Rig& r, bool off) { r.holder->SetActive(!off); }},
+    };
+    for (const OffCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        SceneManager::Reset();
+        Physics::Reset();
+        Rig r{};
+        r.holder = GameObject::Create("holder");
+        r.part = GameObject::Create("part", &r.holder->transform());
+        r.circle = r.part->AddComponent<CircleCollider>();
+        r.circle->radius = 1.0f;
+        Physics::Simulate();
+        Physics::Simulate();
+        c.toggle(r, true);
+        if (c.stepWhileOff) {
+            Physics::Simulate();
+            EXPECT_FALSE(Covers(r.circle, {0.9f, 0}));
+        }
+        r.holder->transform().SetPosition({10, 0, 0});
+        r.circle->radius = 2.0f;
+        c.toggle(r, false);
+        Physics::Simulate();
+        EXPECT_TRUE(Covers(r.circle, {11.9f, 0}));
+        EXPECT_FALSE(Covers(r.circle, {0.9f, 0}));
+        // And it keeps following its transform and fields afterwards.
+        r.holder->transform().SetPosition({-10, 0, 0});
+        r.circle->center = {0, 1, 0};
+        Physics::Simulate();
+        EXPECT_TRUE(Covers(r.circle, {-10, 2.9f}));
+        EXPECT_FALSE(Covers(r.circle, {11.9f, 0}));
+    }
+}
+
 }  // namespace
