@@ -4,6 +4,8 @@
 // cameras follow with it and lists spring back past their ends with it.
 #pragma once
 
+#include "engine/core/Pick.h"
+
 #include <algorithm>
 
 namespace Zelmora::Engine {
@@ -26,16 +28,21 @@ struct SmoothDampSpring {
     }
 
     float Step(float current, float target, float& velocity) const {
+        return Step(current, target, velocity, omega, deltaTime, decay);
+    }
+
+    // The same step from the spring's constants, for callers that keep them apart (many springs
+    // stepped side by side as plain arrays). It works out both outcomes and picks one without a
+    // jump, so that a loop of such steps can run several to an instruction.
+    static float Step(float current, float target, float& velocity, float omega, float deltaTime, float decay) {
         const float change = current - target;
         const float temp = (velocity + omega * change) * deltaTime;
-        velocity = (velocity - omega * temp) * decay;
-        float result = target + (change + temp) * decay;
+        const float damped = (velocity - omega * temp) * decay;
+        const float result = target + (change + temp) * decay;
         // A velocity carried in towards the target could carry the step past it: stop there instead.
-        if ((target - current > 0.0f) == (result > target)) {
-            result = target;
-            velocity = 0.0f;
-        }
-        return result;
+        const bool passed = (target - current > 0.0f) == (result > target);
+        velocity = Pick(passed, 0.0f, damped);
+        return Pick(passed, target, result);
     }
 };
 

@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 namespace Zelmora::Game {
 
@@ -208,56 +210,96 @@ void WormController::FollowBodyPartsThisFrame() {
 }
 
 // The hottest loop of a match: every segment of every worm, every frame. Within a worm each
-// segment chases the one just written before it, a chain of dependent steps that leaves the
-// processor waiting on each result; the chains of different worms do not depend on each other, so
-// several are walked side by side, a segment of each in turn, and their steps overlap. A lane
-// whose chain ends takes the next worm's. Each segment's volume centre goes to the world on the way.
+// segment chases the one just written before it, a chain of dependent steps; the chains of
+// different worms do not depend on each other, so eight are stepped side by side as the lanes of
+// WormBodyPart::Lanes, a segment of each at a time, and a lane whose chain ends takes the next
+// worm's. The longest chains go first, so the lanes run out at about the same time; the few
+// chains still going when too few lanes are left to fill a pass finish alone. Each body's volume
+// centres then go to the world in one run along its records.
 void WormController::FollowBodyParts(std::span<WormController* const> worms) {
-    struct Chain {
-        WormBodyPart* parts = nullptr;
-        size_t count = 0;
-        size_t next = 0;
-        Engine::ChainCollider* volumes = nullptr;
-        glm::vec2 leader{0.0f};
-        glm::quat leaderRotation{1.0f, 0.0f, 0.0f, 0.0f};
-        Engine::SmoothDampSpring spring{0.0f, 0.0f};
-    };
     constexpr size_t kSideBySide = 8;
-    std::array<Chain, kSideBySide> lanes;
+    // Below this many busy lanes a pass of all eight costs more than stepping the rest alone.
+    constexpr size_t kFewestSideBySide = 3;
     const float dt = Clock::deltaTime;
+
+    // The worms that have a body and a head, longest first.
+    static std::vector<WormController*> queue;
+    queue.clear();
+    for (WormController* worm : worms)
+        if (worm && !worm->bodyParts.empty() && worm->headPart) queue.push_back(worm);
+    std::sort(queue.begin(), queue.end(), [](const WormController* a, const WormController* b) {
+        return a->bodyParts.size() > b->bodyParts.size();
+    });
+
+    WormBodyPart::Lanes<kSideBySide> lanes;
+    // Each lane's segment and the end of its chain; an idle lane steps a spare record in place.
+    std::array<WormBodyPart*, kSideBySide> at{};
+    std::array<WormBodyPart*, kSideBySide> end{};
+    std::array<size_t, kSideBySide> stride{};
+    WormBodyPart spare;
     size_t queued = 0;
-    // Puts the next worm with a body into the lane; false when none is left.
-    const auto take = [&](Chain& lane) {
-        while (queued < worms.size()) {
-            WormController* worm = worms[queued++];
-            if (!worm || worm->bodyParts.empty() || !worm->headPart) continue;
-            // The head is a root object: its local values are world values, without the matrix work.
-            const Engine::Transform& head = worm->headPart->transform();
-            const glm::vec3 p = head.GetLocalPosition();
-            lane = {worm->bodyParts.data(), worm->bodyParts.size(), 0, worm->BodyVolumes(), {p.x, p.y},
-                    head.GetLocalRotation(), Engine::SmoothDampSpring(worm->bodypartsFollowDelay, dt)};
-            return true;
+    // Puts the next worm into the lane, led by its head; false when none is left.
+    const auto take = [&](size_t l) {
+        if (queued == queue.size()) {
+            at[l] = &spare;
+            end[l] = nullptr;
+            stride[l] = 0;
+            lanes.Lead(l, {0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+            lanes.Spring(l, Engine::SmoothDampSpring(0.0f, dt));
+            return false;
         }
-        return false;
+        WormController* worm = queue[queued++];
+        // The head is a root object: its local values are world values, without the matrix work.
+        const Engine::Transform& head = worm->headPart->transform();
+        const glm::vec3 p = head.GetLocalPosition();
+        lanes.Lead(l, {p.x, p.y}, head.GetLocalRotation());
+        lanes.Spring(l, Engine::SmoothDampSpring(worm->bodypartsFollowDelay, dt));
+        at[l] = worm->bodyParts.data();
+        end[l] = at[l] + worm->bodyParts.size();
+        stride[l] = 1;
+        return true;
     };
     size_t busy = 0;
-    while (busy < kSideBySide && take(lanes[busy])) ++busy;
-    while (busy > 0) {
-        for (size_t l = 0; l < busy;) {
-            Chain& lane = lanes[l];
-            const size_t i = lane.next++;
-            WormBodyPart& part = lane.parts[i];
-            part.ManualFollow(lane.leader, lane.leaderRotation, lane.spring);
-            lane.leader = {part.position.x, part.position.y};
-            lane.leaderRotation = part.rotation;
-            if (lane.volumes) lane.volumes->SetCenter(static_cast<int>(i), lane.leader);
-            if (lane.next < lane.count || take(lane)) {
-                ++l;
-                continue;
+    for (size_t l = 0; l < kSideBySide; ++l) busy += take(l) ? 1 : 0;
+    while (busy >= kFewestSideBySide) {
+        // As many passes as the shortest busy chain has segments left, with no lane ending within.
+        size_t run = SIZE_MAX;
+        for (size_t l = 0; l < kSideBySide; ++l)
+            if (stride[l] != 0) run = std::min(run, static_cast<size_t>(end[l] - at[l]));
+        // Each lane's reads and writes spelled out one after another rather than looped over.
+        [&]<size_t... L>(std::index_sequence<L...>) {
+            for (size_t pass = 0; pass < run; ++pass) {
+                (lanes.Load(L, *at[L]), ...);
+                lanes.Step(WormBodyPart::kFollowThresholdSquared);
+                ((lanes.Store(L, *at[L]), at[L] += stride[L]), ...);
             }
-            // The chain ended and no worm is left: the last busy lane takes this one's place.
-            lane = lanes[--busy];
+        }(std::make_index_sequence<kSideBySide>{});
+        for (size_t l = 0; l < kSideBySide; ++l)
+            if (at[l] == end[l] && !take(l)) --busy;
+    }
+    // The rest of the busy lanes' chains, each alone from where its lane left it.
+    for (size_t l = 0; l < kSideBySide; ++l) {
+        if (stride[l] == 0) continue;
+        WormBodyPart::Lanes<1> alone;
+        alone.Lead(0, lanes.LeaderPosition(l), lanes.LeaderRotation(l));
+        alone.omega[0] = lanes.omega[l];
+        alone.decay[0] = lanes.decay[l];
+        alone.deltaTime = dt;
+        for (WormBodyPart* part = at[l]; part != end[l]; ++part) {
+            alone.Load(0, *part);
+            alone.Step(WormBodyPart::kFollowThresholdSquared);
+            alone.Store(0, *part);
         }
+    }
+
+    // In the worms' own order, as the world last heard of them.
+    for (WormController* worm : worms) {
+        if (!worm || worm->bodyParts.empty() || !worm->headPart) continue;
+        Engine::ChainCollider* volumes = worm->BodyVolumes();
+        if (!volumes) continue;
+        const int count = std::min(static_cast<int>(worm->bodyParts.size()), volumes->Count());
+        const WormBodyPart* parts = worm->bodyParts.data();
+        for (int i = 0; i < count; ++i) volumes->SetCenter(i, {parts[i].position.x, parts[i].position.y});
     }
 }
 

@@ -2,6 +2,7 @@
 // function of length, the kill reward, what a dead worm leaves, and the follow step.
 #include "tests/game/GameLoop/MatchWorld.h"
 
+#include "engine/physics/ChainCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 #include "legacy/Scripts/FoodSpawner.h"
@@ -157,6 +158,67 @@ TEST_F(WormTest, EachSegmentChasesWhereItsLeaderGotToThisFrame) {
     EXPECT_GT(first, 0.0f);
     EXPECT_GT(second, 0.0f) << "the second segment saw the first one's new place";
     EXPECT_GT(first, second);
+}
+
+// Chains stepped side by side (more worms than lanes, of lengths down to one, the longest
+// finishing alone) end exactly where each worm stepped on its own does, volumes included; entries
+// without a worm, a head or a body are passed over.
+TEST_F(WormTest, WormsFollowingTogetherMatchEachFollowingAlone) {
+    const std::vector<int> lengths{1, 2, 3, 5, 8, 13, 21, 34, 4, 1, 40, 7};
+    struct Pair {
+        TestWorm* together;
+        TestWorm* alone;
+    };
+    std::vector<Pair> pairs;
+    for (const int length : lengths) {
+        pairs.push_back({Worm(length), Worm(length)});
+        // Each worm its own smoothing time.
+        pairs.back().together->bodypartsFollowDelay = pairs.back().alone->bodypartsFollowDelay =
+            0.05f + 0.01f * static_cast<float>(pairs.size());
+    }
+    TestWorm* headless = Worm(3);
+    headless->headPart = nullptr;
+    const std::vector<WormBodyPart> headlessBefore = headless->bodyParts;
+    std::vector<WormController*> batch{nullptr, headless, Worm(0)};
+    for (const Pair& p : pairs) batch.push_back(p.together);
+
+    Engine::Clock::deltaTime = 1.0f / 60.0f;
+    for (int frame = 0; frame < 120; ++frame) {
+        for (size_t k = 0; k < pairs.size(); ++k) {
+            // Each head circles at its own rate (the first stands still), turning with its path;
+            // halfway through, every other one turns back, so carried velocities meet a leader
+            // coming the other way.
+            const float rate = static_cast<float>(k) * 0.7f * (frame > 60 && k % 2 ? -1.0f : 1.0f);
+            const float angle = rate * static_cast<float>(frame) / 60.0f;
+            const glm::vec3 at(3.0f * std::cos(angle) + static_cast<float>(k), 3.0f * std::sin(angle), 0.0f);
+            const glm::quat turn = glm::angleAxis(angle + 1.5708f, glm::vec3(0.0f, 0.0f, 1.0f));
+            for (TestWorm* worm : {pairs[k].together, pairs[k].alone}) {
+                worm->transform().SetPosition(at);
+                worm->transform().SetRotation(turn);
+            }
+        }
+        WormController::FollowBodyParts(batch);
+        for (const Pair& p : pairs) p.alone->FollowBodyParts();
+    }
+
+    for (size_t k = 0; k < pairs.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "worm of " << lengths[k]);
+        const auto& together = pairs[k].together->bodyParts;
+        const auto& alone = pairs[k].alone->bodyParts;
+        const auto* volumes = pairs[k].together->bodyPartsHolder.Get()->GetComponent<WormBody>()->volumes;
+        ASSERT_EQ(together.size(), alone.size());
+        for (size_t i = 0; i < together.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(together[i].position, alone[i].position);
+            EXPECT_EQ(together[i].rotation, alone[i].rotation);
+            EXPECT_EQ(together[i].velX, alone[i].velX);
+            EXPECT_EQ(together[i].velY, alone[i].velY);
+            EXPECT_EQ(volumes->Center(static_cast<int>(i)), glm::vec2(together[i].position));
+        }
+    }
+    EXPECT_NE(pairs[5].together->bodyParts.back().position, glm::vec3(0.0f)) << "the bodies did move";
+    for (size_t i = 0; i < headless->bodyParts.size(); ++i)
+        EXPECT_EQ(headless->bodyParts[i].position, headlessBefore[i].position) << "a worm without a head stays";
 }
 
 }  // namespace
