@@ -214,6 +214,10 @@ void ObjectPool::Step() {
         if (IsOut(d.out)) PutAway(*d.out.object.Get(), *d.out.record.Get());
 
     std::erase_if(s.taken, [](const Out& out) { return !IsOut(out); });
+    // Objects whose scene went away go back. In most frames there are none, and the copy of the
+    // list (the hooks may take again) is made only when there are.
+    const auto lost = [](const Out& out) { return !out.record.Get()->sceneMark; };
+    if (std::none_of(s.taken.begin(), s.taken.end(), lost)) return;
     const auto taken = s.taken;
     for (const Out& out : taken) {
         if (!IsOut(out)) continue;

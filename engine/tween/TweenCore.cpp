@@ -24,11 +24,16 @@ double TweenCore::FullDuration() const {
     return CycleLength() * std::max(loops, 1);
 }
 
-int TweenCore::CycleAt(double at) const {
-    const double length = CycleLength();
+int TweenCore::CycleAt(double at) const { return CycleAt(at, CycleLength()); }
+
+int TweenCore::CycleAt(double at, double length) const {
     const double last = Endless() ? static_cast<double>(std::numeric_limits<int>::max()) : std::max(loops, 1) - 1;
     if (length <= 0.0) return static_cast<int>(last);
-    return static_cast<int>(std::min(std::floor(at / length), last));
+    // Every running tween asks this twice a step. Positions are not negative, and there the
+    // whole part of a number is its floor, which the conversion to int takes without a call.
+    const double cycles = at / length;
+    if (cycles >= 0.0) return static_cast<int>(std::min(cycles, last));
+    return static_cast<int>(std::min(std::floor(cycles), last));
 }
 
 const TweenCore& TweenCore::Root() const {
@@ -63,14 +68,14 @@ void TweenCore::Render(double to, bool fireOwn, bool fireInner) {
             if (Interrupted(serial)) return;
         }
     }
+    const double length = CycleLength();
     const double full = FullDuration();
     if (to >= full - kEpsilon) to = full;
     to = std::max(to, 0.0);
     const double from = position;
     position = to;
-    const double length = CycleLength();
-    const int fromCycle = CycleAt(from);
-    const int toCycle = CycleAt(to);
+    const int fromCycle = CycleAt(from, length);
+    const int toCycle = CycleAt(to, length);
     const double local = length > 0.0 ? to - toCycle * length : 0.0;
 
     const bool walk = (WalksCycles() && fireInner) || (fireOwn && onStepComplete);

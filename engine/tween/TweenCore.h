@@ -102,6 +102,8 @@ protected:
     unsigned renderSerial = 0;
 
 private:
+    // CycleAt with the cycle's length already known.
+    int CycleAt(double at, double length) const;
     void ReleaseWaiters();
 };
 
