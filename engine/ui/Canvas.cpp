@@ -109,8 +109,14 @@ float Canvas::scaleFactor() const {
     // A larger interface grows only as far as the screen's layout holds: the canvas at the fitted
     // scale has some room beyond the smallest area the layout takes, and the growth stops there (a
     // fixed layout on the reference area has none on the side it is fitted to).
+    const ScaleInputs now{glm::vec2(Input::ScreenSize()), InterfaceScale::value, referenceResolution, matchWidthOrHeight,
+                          minimumSize, alternativeMinimumSize};
+    if (hasScaled && now == scaledFor) return scaled;
     const float player = std::clamp(InterfaceScale::value, InterfaceScale::kMinimum, InterfaceScale::kMaximum);
-    return fitScale() * std::min(player, roomIn(leastSize()));
+    scaled = fitScale() * std::min(player, roomIn(leastSize()));
+    scaledFor = now;
+    hasScaled = true;
+    return scaled;
 }
 
 glm::vec2 Canvas::leastSize() const {

@@ -71,6 +71,21 @@ private:
     // How much the fitted canvas could grow and still hold this area (1 when it cannot).
     float roomIn(glm::vec2 area) const;
 
+    // Everything the scale depends on. The interface asks for the scale many times a frame
+    // (every label placed, every point turned), and it changes only with one of these.
+    struct ScaleInputs {
+        glm::vec2 screen{0.0f};
+        float interfaceScale = 0.0f;
+        glm::vec2 referenceResolution{0.0f};
+        float matchWidthOrHeight = 0.0f;
+        glm::vec2 minimumSize{0.0f};
+        glm::vec2 alternativeMinimumSize{0.0f};
+        bool operator==(const ScaleInputs&) const = default;
+    };
+    mutable ScaleInputs scaledFor;
+    mutable float scaled = 0.0f;
+    mutable bool hasScaled = false;
+
     static inline std::vector<Canvas*> active;
     static inline int nextSerial = 0;
     int serial = 0;

@@ -4,6 +4,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/matrix.hpp>
 
@@ -66,7 +67,9 @@ glm::mat3 RectTransform::LocalMatrix() const {
     const Transform& t = transform();
     const glm::vec3 p = t.GetLocalPosition();
     const glm::vec3 s = t.GetLocalScale();
-    const float radians = glm::radians(t.GetLocalEulerAngles().z);
+    // The turn in the plane: the z of the Euler angles (the roll alone, without the other two
+    // worked out for every rect of every frame), in the degrees they come in.
+    const float radians = glm::radians(glm::degrees(glm::roll(t.GetLocalRotation())));
     const float c = std::cos(radians), sn = std::sin(radians);
     // Columns: x axis, y axis, translation.
     return glm::mat3(glm::vec3(c * s.x, sn * s.x, 0.0f), glm::vec3(-sn * s.y, c * s.y, 0.0f), glm::vec3(p.x, p.y, 1.0f));
