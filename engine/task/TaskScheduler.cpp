@@ -28,20 +28,24 @@ void Resume(bool endOfFrame) {
     // others, so liveness is checked just before each resumption.
     std::vector<TaskScheduler::Wait> current;
     current.swap(queue);
-    std::vector<TaskScheduler::Wait> keep;
+    // The waits that stay close up at the front of the same list, in their order, so a pass
+    // (two a frame) neither builds a new list nor moves a wait that is not due elsewhere.
+    size_t kept = 0;
     for (size_t i = 0; i < current.size(); ++i) {
         auto& w = current[i];
         if (!*w.alive) continue;
         const bool due = endOfFrame ? w.kind == TaskScheduler::WaitKind::EndOfFrame : Due(w);
         if (!due) {
-            keep.push_back(std::move(w));
+            if (kept != i) current[kept] = std::move(w);
+            ++kept;
             continue;
         }
         *w.alive = false;
         w.handle.resume();
     }
-    keep.insert(keep.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
-    queue.swap(keep);
+    current.erase(current.begin() + static_cast<std::ptrdiff_t>(kept), current.end());
+    current.insert(current.end(), std::make_move_iterator(queue.begin()), std::make_move_iterator(queue.end()));
+    queue.swap(current);
 }
 }  // namespace
 
