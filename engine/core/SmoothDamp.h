@@ -40,7 +40,8 @@ struct SmoothDampSpring {
         const float damped = (velocity - omega * temp) * decay;
         const float result = target + (change + temp) * decay;
         // A velocity carried in towards the target could carry the step past it: stop there instead.
-        const bool passed = (target - current > 0.0f) == (result > target);
+        // (change < 0 is exactly target - current > 0: a float difference negates exactly.)
+        const bool passed = (change < 0.0f) == (result > target);
         velocity = Pick(passed, 0.0f, damped);
         return Pick(passed, target, result);
     }

@@ -116,7 +116,7 @@ struct WormBodyPart {
             alignas(32) float mixX[N];
             alignas(32) float mixY[N];
             alignas(32) float mixZ[N];
-            alignas(32) float length[N];
+            alignas(32) float lengthSquared[N];
             alignas(32) float turns[N];
             const float dt = deltaTime;
             // Each loop reads its values first and then chooses between them (Choose): a value read
@@ -158,25 +158,25 @@ struct WormBodyPart {
                 mixX[l] = mx;
                 mixY[l] = my;
                 mixZ[l] = mz;
-                length[l] = (mw * mw + mx * mx) + (my * my + mz * mz);
+                lengthSquared[l] = (mw * mw + mx * mx) + (my * my + mz * mz);
             }
-            // Apart, since a square root that may set errno keeps the compiler from running several.
-            for (size_t l = 0; l < N; ++l) length[l] = std::sqrt(length[l]);
+            // (The worm's source is built without errno for square roots, so that these run
+            // several to an instruction.)
             for (size_t l = 0; l < N; ++l) {
                 const float qw0 = w[l], qx0 = qx[l], qy0 = qy[l], qz0 = qz[l];
-                const float len = length[l];
+                const float len = std::sqrt(lengthSquared[l]);
                 const float inverse = 1.0f / len;
                 const float sw = Significant(mixW[l] * inverse);
                 const float sx = Significant(mixX[l] * inverse);
                 const float sy = Significant(mixY[l] * inverse);
                 const float sz = Significant(mixZ[l] * inverse);
-                // A mix of length zero cannot come of two unit rotations; it would become no turn.
-                const bool unit = len > 0.0f;
-                const bool turn = turns[l] != 0.0f;
-                leadW[l] = Choose(turn, Choose(unit, sw, 1.0f), qw0);
-                leadQX[l] = Choose(turn, Choose(unit, sx, 0.0f), qx0);
-                leadQY[l] = Choose(turn, Choose(unit, sy, 0.0f), qy0);
-                leadQZ[l] = Choose(turn, Choose(unit, sz, 0.0f), qz0);
+                // A mix of length zero comes only of all-zero rotations, never of two unit ones;
+                // such a segment keeps its rotation.
+                const bool turn = Choose(len > 0.0f, turns[l], 0.0f) != 0.0f;
+                leadW[l] = Choose(turn, sw, qw0);
+                leadQX[l] = Choose(turn, sx, qx0);
+                leadQY[l] = Choose(turn, sy, qy0);
+                leadQZ[l] = Choose(turn, sz, qz0);
             }
         }
 

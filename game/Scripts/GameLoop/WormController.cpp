@@ -219,7 +219,7 @@ void WormController::FollowBodyPartsThisFrame() {
 void WormController::FollowBodyParts(std::span<WormController* const> worms) {
     constexpr size_t kSideBySide = 8;
     // Below this many busy lanes a pass of all eight costs more than stepping the rest alone.
-    constexpr size_t kFewestSideBySide = 3;
+    constexpr size_t kFewestSideBySide = 4;
     const float dt = Clock::deltaTime;
 
     // The worms that have a body and a head, longest first.
