@@ -106,15 +106,18 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     // once for both steps: placing this rect changes nothing above it, and name tags are placed
     // every frame.
     if (RectTransform* parent = parentRect()) {
-        const Frame parentFrame = parent->Resolve();
-        Sync(&parentFrame);
-        anchored = v;
-        Sync(&parentFrame);
+        SetAnchoredPositionUnder(parent->Resolve(), v);
         return;
     }
     (void)Resolve();
     anchored = v;
     (void)Resolve();
+}
+
+void RectTransform::SetAnchoredPositionUnder(const Frame& parentFrame, glm::vec2 v) {
+    Sync(&parentFrame);
+    anchored = v;
+    Sync(&parentFrame);
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, aMax); }

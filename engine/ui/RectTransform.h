@@ -48,6 +48,9 @@ public:
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 v);
     void SetAnchoredPosition(glm::vec2 v);
+    // The same under the parent whose frame the caller resolved: one resolve serves every
+    // sibling placed in a frame, as placing one changes nothing above it.
+    void SetAnchoredPositionUnder(const Frame& parentFrame, glm::vec2 v);
     void SetSizeDelta(glm::vec2 v);
     // Sets the size delta so the rectangle has this size whatever the anchors span.
     void SetSize(glm::vec2 size);
