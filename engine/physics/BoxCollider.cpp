@@ -9,7 +9,7 @@ namespace Zelmora::Engine {
 TriggerVolume BoxCollider::Describe() const {
     const Transform& t = transform();
     const glm::vec3 c = t.TransformPoint(center);
-    const glm::vec3 half = glm::abs(size * t.GetLossyScale()) * 0.5f;
+    const glm::vec3 half = glm::abs(size.get() * t.GetLossyScale()) * 0.5f;
     TriggerVolume v = TriggerVolume::Box({c.x, c.y}, {half.x, half.y}, 0);
     return Complete(v);
 }

@@ -11,9 +11,7 @@ namespace Zelmora::Engine {
 
 class BoxCollider : public Collider {
 public:
-    glm::vec3 size{1.0f};
-
-    BoxCollider() { SizeFieldIs(size); }
+    ColliderField<glm::vec3> size{fieldsWritten, glm::vec3(1.0f)};
 
     // Sets the size and centre offset together, in the object's own space.
     void SetSize(const glm::vec3& newSize, const glm::vec3& newCenter = glm::vec3(0.0f)) {

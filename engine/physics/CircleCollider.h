@@ -8,13 +8,11 @@ namespace Zelmora::Engine {
 
 class CircleCollider : public Collider {
 public:
-    float radius = 0.5f;
-
-    CircleCollider() { SizeFieldIs(radius); }
+    ColliderField<float> radius{fieldsWritten, 0.5f};
 
 protected:
     TriggerVolume Describe() const override;
-    glm::vec3 ShapeSize() const override { return glm::vec3(radius, 0.0f, 0.0f); }
+    glm::vec3 ShapeSize() const override { return glm::vec3(radius.get(), 0.0f, 0.0f); }
 };
 
 }  // namespace Zelmora::Engine

@@ -3,8 +3,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameObject.h"
 
-#include <bit>
-
 namespace Zelmora::Engine {
 
 Collider::~Collider() { Leave(); }
@@ -62,45 +60,29 @@ void Collider::Leave() {
 // layer, listening or group restarts its contacts, as the world does for any filter change. The
 // geometry is worked out again only when the transform, the offset or the size changed: most
 // volumes (food, the arena) stand still most of the time.
-namespace {
-
-// Bit patterns compared instead of values: a handful of exclusive-ors folded together make the
-// check of a still collider one branch. A value that only changed its sign of zero counts as
-// changed and syncs once, to the same volume; a NaN written twice counts as unchanged, which is
-// as well, since the world refuses it either way.
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
-uint32_t Difference(const glm::vec3& a, const glm::vec3& b) {
-    return (Bits(a.x) ^ Bits(b.x)) | (Bits(a.y) ^ Bits(b.y)) | (Bits(a.z) ^ Bits(b.z));
-}
-
-}  // namespace
-
-inline uint32_t Collider::SizeDifference() const {
-    if (radiusField) return Bits(*radiusField) ^ Bits(syncedSize.x);
-    return Difference(sizeField ? *sizeField : ShapeSize(), syncedSize);
-}
-
 inline bool Collider::GeometryUnchanged(uint64_t stamp) const {
-    return stamp == syncedStamp && (Difference(center, syncedOffset) | SizeDifference()) == 0;
+    return stamp == syncedStamp && center.get() == syncedOffset && ShapeSize() == syncedSize;
 }
 
-// Every enabled collider a transform places is asked this at every step, and nearly all answer
-// yes, so it is a run of comparisons folded into one test.
 inline bool Collider::Unchanged() const {
     const GameObject& object = gameObject();
-    const uint32_t filter = static_cast<uint32_t>(object.layer ^ synced.layer) |
-                            static_cast<uint32_t>(listens ^ synced.listens) | (listenMask ^ synced.listenMask) |
-                            static_cast<uint32_t>(group ^ synced.group);
-    const uint64_t stamp = object.transform().changeStamp() ^ syncedStamp;
-    return (stamp | filter | Difference(center, syncedOffset) | SizeDifference()) == 0;
+    return GeometryUnchanged(object.transform().changeStamp()) && object.layer == synced.layer &&
+           listens == synced.listens && listenMask == synced.listenMask && group == synced.group;
 }
 
+// Every enabled collider a transform places is looked at in every step, and nearly all still
+// hold what they held: only a written setting, a move of the transform (its stamp) or a new layer
+// on the object can have changed the volume, and only then are the settings compared.
 void Collider::SyncAll(const std::vector<Collider*>& colliders) {
-    for (Collider* c : colliders)
-        if (!c->Unchanged()) c->SyncChanged();
+    for (Collider* c : colliders) {
+        const GameObject& object = c->gameObject();
+        if (c->fieldsWritten | (object.transform().changeStamp() != c->syncedStamp) | (object.layer != c->synced.layer))
+            c->Sync();
+    }
 }
 
 void Collider::Sync() {
+    fieldsWritten = false;
     if (!Unchanged()) SyncChanged();
 }
 

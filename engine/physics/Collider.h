@@ -7,6 +7,7 @@
 // it. CircleCollider and BoxCollider give the shape; game components read bounds and contacts.
 #pragma once
 
+#include "engine/physics/ColliderField.h"
 #include "engine/physics/TriggerVolume.h"
 #include "engine/scene/Component.h"
 
@@ -29,10 +30,11 @@ public:
         }
     };
 
-    glm::vec3 center{0.0f};                           // offset in the object's own space
-    bool listens = false;
-    uint32_t listenMask = TriggerVolume::kAllLayers;
-    int group = 0;                                    // colliders sharing a non-zero group never touch
+    // Written and read as plain fields; each write raises `fieldsWritten` for the next step.
+    ColliderField<glm::vec3> center{fieldsWritten, glm::vec3(0.0f)};  // offset in the object's own space
+    ColliderField<bool> listens{fieldsWritten, false};
+    ColliderField<uint32_t> listenMask{fieldsWritten, TriggerVolume::kAllLayers};
+    ColliderField<int> group{fieldsWritten, 0};  // colliders sharing a non-zero group never touch
 
     ~Collider() override;
 
@@ -57,11 +59,9 @@ protected:
     // The common part of Describe: layer, listening, group and the way back to this collider.
     TriggerVolume& Complete(TriggerVolume& v) const;
 
-    // Where the shape keeps the size fields ShapeSize reads (a circle's radius, or a box's size):
-    // every still collider is asked at every step whether they changed, and reading them in place
-    // spares a virtual call per collider.
-    void SizeFieldIs(const float& radius) { radiusField = &radius; }
-    void SizeFieldIs(const glm::vec3& size) { sizeField = &size; }
+    // Raised by every write of a setting (the fields above and the shape's size fields), lowered
+    // once the step has compared them with what the world was told.
+    bool fieldsWritten = true;
 
     // Set by colliders whose owner places their volumes itself (ChainCollider): the physics step
     // does not sync them from their transform.
@@ -78,7 +78,6 @@ private:
     // offset and the shape's size), and whether its layer, listening and group do too: asked of
     // every collider at every step, so they are the comparisons alone.
     bool GeometryUnchanged(uint64_t stamp) const;
-    uint32_t SizeDifference() const;
     bool Unchanged() const;
     void Sync();
     // Sync for a collider known to have changed.
@@ -94,8 +93,6 @@ private:
     uint64_t syncedStamp = kNoStamp;
     glm::vec3 syncedOffset{0.0f};
     glm::vec3 syncedSize{0.0f};
-    const float* radiusField = nullptr;
-    const glm::vec3* sizeField = nullptr;
     int registryIndex = -1;
     int syncIndex = -1;     // place in the list of colliders the step syncs, or -1
 };

@@ -125,4 +125,33 @@ TEST_F(ColliderSyncTest, AColliderChangedWhileSwitchedOffIsFoundWhereItIsOnceBac
     }
 }
 
+// A setting written between two steps, however it is written, reaches the world at the next one
+// even though neither transform moved.
+TEST_F(ColliderSyncTest, SettingsWrittenBetweenStepsReachTheWorld) {
+    GameObject* a = GameObject::Create("a");
+    auto* listener = a->AddComponent<CircleCollider>();
+    GameObject* b = GameObject::Create("b");
+    b->transform().SetPosition({1, 0, 0});
+    auto* other = b->AddComponent<CircleCollider>();
+    Physics::Simulate();
+    Physics::Simulate();
+    ASSERT_FALSE(listener->IsTouching(*other));
+
+    const std::vector<std::pair<std::string, std::function<bool()>>> writes{
+        {"listening switched on", [&] { listener->listens = true; return true; }},
+        {"both in one group", [&] { listener->group = 5; other->group = 5; return false; }},
+        {"group left", [&] { listener->group = 0; return true; }},
+        {"mask without the layer", [&] { listener->listenMask = 0u; return false; }},
+        {"layer added to the mask", [&] { listener->listenMask |= 1u; return true; }},
+        {"other shrunk in place", [&] { other->radius *= 0.5f; return false; }},
+        {"offset brings it back", [&] { other->center = {-0.5f, 0, 0}; return true; }},
+    };
+    for (const auto& [what, write] : writes) {
+        SCOPED_TRACE(what);
+        const bool touches = write();
+        Physics::Simulate();
+        EXPECT_EQ(listener->IsTouching(*other), touches);
+    }
+}
+
 }  // namespace
