@@ -20,29 +20,33 @@ constexpr long kMostCells = 1L << 22;
 
 bool Finite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
-// Touching edges count as overlapping, for every pair of shapes alike.
-template <typename A, typename B>
-bool Overlap(const A& a, const B& b) {
-    const glm::vec2 d = a.center - b.center;
-    if (a.shape == VolumeShape::Circle && b.shape == VolumeShape::Circle) {
-        const float r = a.half.x + b.half.x;
+// Touching edges count as overlapping, for every pair of shapes alike. The queries and the step
+// run these for every candidate near them, so they are always written inline, one per shape of
+// the asking volume.
+template <typename E>
+[[gnu::always_inline]] inline bool CircleMeets(glm::vec2 center, float radius, const E& e) {
+    if (e.shape == VolumeShape::Circle) {
+        const glm::vec2 d = center - e.center;
+        const float r = radius + e.half.x;
         return glm::dot(d, d) <= r * r;
     }
-    if (a.shape == VolumeShape::Box && b.shape == VolumeShape::Box)
-        return std::abs(d.x) <= a.half.x + b.half.x && std::abs(d.y) <= a.half.y + b.half.y;
-    const bool aIsCircle = a.shape == VolumeShape::Circle;
-    const glm::vec2 cc = aIsCircle ? a.center : b.center;
-    const float r = aIsCircle ? a.half.x : b.half.x;
-    const glm::vec2 bc = aIsCircle ? b.center : a.center;
-    const glm::vec2 bh = aIsCircle ? b.half : a.half;
-    const glm::vec2 nearest = glm::clamp(cc, bc - bh, bc + bh);
-    const glm::vec2 gap = cc - nearest;
-    return glm::dot(gap, gap) <= r * r;
+    const glm::vec2 gap = center - glm::clamp(center, e.center - e.half, e.center + e.half);
+    return glm::dot(gap, gap) <= radius * radius;
+}
+
+template <typename E>
+[[gnu::always_inline]] inline bool BoxMeets(glm::vec2 center, glm::vec2 half, const E& e) {
+    if (e.shape == VolumeShape::Box) {
+        const glm::vec2 d = center - e.center;
+        return std::abs(d.x) <= half.x + e.half.x && std::abs(d.y) <= half.y + e.half.y;
+    }
+    const glm::vec2 gap = e.center - glm::clamp(e.center, center - half, center + half);
+    return glm::dot(gap, gap) <= e.half.x * e.half.x;
 }
 
 // Where a ray from outside enters the shape; false when it misses, starts inside or points away.
 template <typename E>
-bool EnterDistance(glm::vec2 origin, glm::vec2 dir, const E& e, float& t, glm::vec2& normal) {
+[[gnu::always_inline]] inline bool EnterDistance(glm::vec2 origin, glm::vec2 dir, const E& e, float& t, glm::vec2& normal) {
     if (e.shape == VolumeShape::Circle) {
         const float r = e.half.x;
         const glm::vec2 m = origin - e.center;
@@ -82,13 +86,6 @@ bool EnterDistance(glm::vec2 origin, glm::vec2 dir, const E& e, float& t, glm::v
     normal = n;
     return true;
 }
-
-// The query's own shape, in the form the overlap test reads.
-struct Probe {
-    glm::vec2 center;
-    glm::vec2 half;
-    VolumeShape shape;
-};
 
 }  // namespace
 
@@ -346,14 +343,21 @@ void TriggerWorld::VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
 
 void TriggerWorld::Touching(const Slot& listener, uint32_t self, std::vector<uint32_t>& out) const {
     const Place& probe = places[self];
+    const glm::vec2 center = probe.center, half = probe.half;
     const uint32_t mask = listener.volume.listenMask;
     const int32_t group = listener.volume.group;
-    const auto consider = [&](const Entry& e) {
-        if (e.slot == self || !(e.layerBit & mask) || (group != 0 && e.group == group)) return;
-        if (Overlap(probe, places[e.slot])) out.push_back(e.slot);
+    const auto wanted = [&](const Entry& e) {
+        return e.slot != self && (e.layerBit & mask) && (group == 0 || e.group != group);
     };
-    VisitNear(probe.center - probe.half, probe.center + probe.half, consider);
-    for (const Entry& e : large) consider(e);
+    const auto gather = [&](auto&& meets) {
+        const auto consider = [&](const Entry& e) {
+            if (wanted(e) && meets(places[e.slot])) out.push_back(e.slot);
+        };
+        VisitNear(center - half, center + half, consider);
+        for (const Entry& e : large) consider(e);
+    };
+    if (probe.shape == VolumeShape::Circle) gather([&](const Place& p) { return CircleMeets(center, half.x, p); });
+    else gather([&](const Place& p) { return BoxMeets(center, half, p); });
     std::sort(out.begin(), out.end());
 }
 
@@ -452,8 +456,8 @@ void TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerM
         Log::Error("OverlapCircle: centre ({}, {}) and radius {} are not a usable circle", center.x, center.y, radius);
         return;
     }
-    const Probe probe{center, glm::vec2(radius), VolumeShape::Circle};
-    Collect(center - radius, center + radius, layerMask, [&](const Entry& e) { return Overlap(probe, places[e.slot]); }, out);
+    Collect(center - radius, center + radius, layerMask,
+            [&](const Entry& e) { return CircleMeets(center, radius, places[e.slot]); }, out);
 }
 
 std::vector<VolumeId> TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const {
@@ -469,9 +473,8 @@ std::vector<VolumeId> TriggerWorld::OverlapBox(glm::vec2 center, glm::vec2 halfE
                    halfExtents.x, halfExtents.y);
         return found;
     }
-    const Probe probe{center, halfExtents, VolumeShape::Box};
     Collect(center - halfExtents, center + halfExtents, layerMask,
-            [&](const Entry& e) { return Overlap(probe, places[e.slot]); }, found);
+            [&](const Entry& e) { return BoxMeets(center, halfExtents, places[e.slot]); }, found);
     return found;
 }
 
