@@ -75,10 +75,11 @@ private:
     // before the world steps.
     static void SyncAll(const std::vector<Collider*>& colliders);
     // Whether the geometry the volume was last given still stands (the transform's stamp, the
-    // offset and the shape's size), and whether its layer, listening and group do too: asked of
-    // every collider at every step, so they are the comparisons alone.
+    // offset and the shape's size), and whether its layer, listening and group do too: asked
+    // only of a collider whose flag, stamp or layer says something may have changed.
     bool GeometryUnchanged(uint64_t stamp) const;
     bool Unchanged() const;
+    // Lowers the flag and tells the world whatever changed.
     void Sync();
     // Sync for a collider known to have changed.
     void SyncChanged();

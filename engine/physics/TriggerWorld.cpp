@@ -493,7 +493,8 @@ std::optional<RayHit> TriggerWorld::Raycast(glm::vec2 origin, glm::vec2 directio
     float bestT = std::numeric_limits<float>::infinity();
     uint32_t bestSlot = VolumeId::kNoSlot;
     glm::vec2 bestNormal{0.0f};
-    const auto consider = [&](const Entry& e) {
+    // Run for every volume near the ray, so written into each walk rather than called.
+    const auto consider = [&](const Entry& e) __attribute__((always_inline)) {
         if (!(e.layerBit & layerMask)) return;
         float t;
         glm::vec2 n;
