@@ -27,9 +27,12 @@ public:
     int Add(glm::vec2 center, float radius);
     void RemoveLast();
     void Clear();
-    // Moving is what every frame does for every volume: inline, one record and a cell look-up.
+    // Moving is what every frame does for every volume: inline, one record and a cell look-up,
+    // and none for a volume left where it was (a worm's segments lying still on its tail).
     void SetCenter(int index, glm::vec2 center) {
-        centers[static_cast<size_t>(index)] = center;
+        glm::vec2& at = centers[static_cast<size_t>(index)];
+        if (at == center) return;
+        at = center;
         if (world) world->SetCenter(ids[static_cast<size_t>(index)], center);
     }
     void SetRadius(int index, float radius);

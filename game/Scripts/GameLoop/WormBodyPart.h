@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 namespace Zelmora::Game {
 
@@ -118,7 +119,29 @@ struct WormBodyPart {
             alignas(32) float mixZ[N];
             alignas(32) float lengthSquared[N];
             alignas(32) float turns[N];
+            alignas(32) float moving[N];
             const float dt = deltaTime;
+            // Segments that have just grown out of the tail lie on it and stay put until the one in
+            // front has moved away: a pass in which no lane's segment moves only hands on leaders.
+            uint32_t anyMoving = 0;
+            for (size_t l = 0; l < N; ++l) {
+                const float dx = leadX[l] - x[l];
+                const float dy = leadY[l] - y[l];
+                const bool moves = dx * dx + dy * dy > thresholdSquared;
+                moving[l] = Choose(moves, 1.0f, 0.0f);
+                anyMoving |= moves ? 1u : 0u;
+            }
+            if (anyMoving == 0) {
+                for (size_t l = 0; l < N; ++l) {
+                    leadX[l] = x[l];
+                    leadY[l] = y[l];
+                    leadW[l] = w[l];
+                    leadQX[l] = qx[l];
+                    leadQY[l] = qy[l];
+                    leadQZ[l] = qz[l];
+                }
+                return;
+            }
             // Each loop reads its values first and then chooses between them (Choose): a value read
             // only on one side of a choice makes the compiler jump instead of running the lanes
             // together.
@@ -129,9 +152,7 @@ struct WormBodyPart {
                 const float ty = leadY[l];
                 const float vx = velX[l];
                 const float vy = velY[l];
-                const float dx = tx - px;
-                const float dy = ty - py;
-                const bool moves = dx * dx + dy * dy > thresholdSquared;
+                const bool moves = moving[l] != 0.0f;
                 float nvx = vx;
                 float nvy = vy;
                 const float nx = Engine::SmoothDampSpring::Step(px, tx, nvx, omega[l], dt, decay[l]);

@@ -214,8 +214,8 @@ void WormController::FollowBodyPartsThisFrame() {
 // different worms do not depend on each other, so eight are stepped side by side as the lanes of
 // WormBodyPart::Lanes, a segment of each at a time, and a lane whose chain ends takes the next
 // worm's. The longest chains go first, so the lanes run out at about the same time; the few
-// chains still going when too few lanes are left to fill a pass finish alone. Each body's volume
-// centres then go to the world in one run along its records.
+// chains still going when too few lanes are left to fill a pass finish alone. As each chain
+// ends, its body's volume centres go to the world in one run along its records.
 void WormController::FollowBodyParts(std::span<WormController* const> worms) {
     constexpr size_t kSideBySide = 8;
     // Below this many busy lanes a pass of all eight costs more than stepping the rest alone.
@@ -236,6 +236,7 @@ void WormController::FollowBodyParts(std::span<WormController* const> worms) {
     std::array<WormBodyPart*, kSideBySide> at{};
     std::array<WormBodyPart*, kSideBySide> end{};
     std::array<size_t, kSideBySide> stride{};
+    std::array<WormController*, kSideBySide> owner{};
     WormBodyPart spare;
     size_t queued = 0;
     // Puts the next worm into the lane, led by its head; false when none is left.
@@ -244,6 +245,7 @@ void WormController::FollowBodyParts(std::span<WormController* const> worms) {
             at[l] = &spare;
             end[l] = nullptr;
             stride[l] = 0;
+            owner[l] = nullptr;
             lanes.Lead(l, {0.0f, 0.0f}, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
             lanes.Spring(l, Engine::SmoothDampSpring(0.0f, dt));
             return false;
@@ -257,6 +259,7 @@ void WormController::FollowBodyParts(std::span<WormController* const> worms) {
         at[l] = worm->bodyParts.data();
         end[l] = at[l] + worm->bodyParts.size();
         stride[l] = 1;
+        owner[l] = worm;
         return true;
     };
     size_t busy = 0;
@@ -274,8 +277,12 @@ void WormController::FollowBodyParts(std::span<WormController* const> worms) {
                 ((lanes.Store(L, *at[L]), at[L] += stride[L]), ...);
             }
         }(std::make_index_sequence<kSideBySide>{});
-        for (size_t l = 0; l < kSideBySide; ++l)
-            if (at[l] == end[l] && !take(l)) --busy;
+        for (size_t l = 0; l < kSideBySide; ++l) {
+            if (at[l] != end[l]) continue;
+            // The body's volumes follow while its records are still at hand.
+            owner[l]->MoveBodyVolumes();
+            if (!take(l)) --busy;
+        }
     }
     // The rest of the busy lanes' chains, each alone from where its lane left it.
     for (size_t l = 0; l < kSideBySide; ++l) {
@@ -290,17 +297,16 @@ void WormController::FollowBodyParts(std::span<WormController* const> worms) {
             alone.Step(WormBodyPart::kFollowThresholdSquared);
             alone.Store(0, *part);
         }
+        owner[l]->MoveBodyVolumes();
     }
+}
 
-    // In the worms' own order, as the world last heard of them.
-    for (WormController* worm : worms) {
-        if (!worm || worm->bodyParts.empty() || !worm->headPart) continue;
-        Engine::ChainCollider* volumes = worm->BodyVolumes();
-        if (!volumes) continue;
-        const int count = std::min(static_cast<int>(worm->bodyParts.size()), volumes->Count());
-        const WormBodyPart* parts = worm->bodyParts.data();
-        for (int i = 0; i < count; ++i) volumes->SetCenter(i, {parts[i].position.x, parts[i].position.y});
-    }
+void WormController::MoveBodyVolumes() {
+    Engine::ChainCollider* volumes = BodyVolumes();
+    if (!volumes) return;
+    const int count = std::min(static_cast<int>(bodyParts.size()), volumes->Count());
+    const WormBodyPart* parts = bodyParts.data();
+    for (int i = 0; i < count; ++i) volumes->SetCenter(i, {parts[i].position.x, parts[i].position.y});
 }
 
 void WormController::SetBodyPartsActive(bool value) {

@@ -163,6 +163,8 @@ protected:
 private:
     void ApplyScale(float factor);
     Engine::ChainCollider* BodyVolumes() const;
+    // Hands every segment's centre to its trigger volume.
+    void MoveBodyVolumes();
     float BodyPartRadius(const glm::vec3& scale) const;
 
     Engine::Handle<WormBody> body;
