@@ -211,15 +211,16 @@ void WormController::FollowBodyPartsThisFrame() {
 
 // The hottest loop of a match: every segment of every worm, every frame. Within a worm each
 // segment chases the one just written before it, a chain of dependent steps; the chains of
-// different worms do not depend on each other, so eight are stepped side by side as the lanes of
-// WormBodyPart::Lanes, a segment of each at a time, and a lane whose chain ends takes the next
-// worm's. The longest chains go first, so the lanes run out at about the same time; the few
-// chains still going when too few lanes are left to fill a pass finish alone. As each chain
-// ends, its body's volume centres go to the world in one run along its records.
+// different worms do not depend on each other, so four are stepped side by side as the lanes of
+// WormBodyPart::Lanes, a segment of each at a time (four floats are one vector on most
+// processors; eight lanes were no faster and idled more), and a lane whose chain ends takes the
+// next worm's. The longest chains go first, so the lanes run out at about the same time; a last
+// chain still going alone finishes on its own. As each chain ends, its body's volume centres go
+// to the world in one run along its records.
 void WormController::FollowBodyParts(std::span<WormController* const> worms) {
-    constexpr size_t kSideBySide = 8;
-    // Below this many busy lanes a pass of all eight costs more than stepping the rest alone.
-    constexpr size_t kFewestSideBySide = 4;
+    constexpr size_t kSideBySide = 4;
+    // Below this many busy lanes a pass of all of them costs more than stepping the rest alone.
+    constexpr size_t kFewestSideBySide = 2;
     const float dt = Clock::deltaTime;
 
     // The worms that have a body and a head, longest first.
