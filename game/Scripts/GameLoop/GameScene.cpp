@@ -43,6 +43,12 @@ void SetLabel(Engine::UIText* label, std::string& mirror, std::string text) {
     if (label) label->SetText(text);
     mirror = std::move(text);
 }
+
+// Whether writing the text of this value again would change nothing.
+template <typename Written>
+bool StillShows(const Written& written, long long value, const Engine::UIText* label, const std::string& mirror) {
+    return written.done && written.value == value && mirror == written.text && (!label || label->text() == written.text);
+}
 }  // namespace
 
 void GameScene::ResetClassState() {
@@ -212,7 +218,10 @@ void GameScene::UpdatePlayerScore() {
 void GameScene::UpdateRemainingEnemiesCount() {
     if (gameMode != GameModeType::BattleRoyale || !isGameStarted || isGameFinished) return;
     remainingEnemiesCount = std::max(0, MatchSeams::GetAvailableBotsCount());
-    SetLabel(bestScore, bestScoreText, fmt::format("Remaining players: {0}", remainingEnemiesCount));
+    if (!StillShows(writtenRemaining, remainingEnemiesCount, bestScore, bestScoreText)) {
+        SetLabel(bestScore, bestScoreText, fmt::format("Remaining players: {0}", remainingEnemiesCount));
+        writtenRemaining = {true, remainingEnemiesCount, bestScoreText};
+    }
     if (remainingEnemiesCount <= 0 && secondsSinceLoad() > kRoyaleEndGrace) {
         if (ZelmoraManager::Ref && ZelmoraManager::Ref->Audio) ZelmoraManager::Ref->Audio->PlaySound(SoundType::TimeWarning);
         isGameFinished = true;
@@ -259,7 +268,11 @@ void GameScene::EndByClock(float delay) {
 void GameScene::WriteClock(float t) {
     seconds = static_cast<int>(std::fmod(t, 60.0f));
     minutes = static_cast<int>(std::floor(t / 60.0f));
-    SetLabel(ingameTimerUI, timerText, fmt::format("{0}:{1:02}", minutes, seconds));
+    // Seconds stay within (-60, 60), so this names the pair.
+    const long long shown = static_cast<long long>(minutes) * 1000 + seconds;
+    if (StillShows(writtenClock, shown, ingameTimerUI, timerText)) return;
+    SetLabel(ingameTimerUI, timerText, FormatClock(t));
+    writtenClock = {true, shown, timerText};
 }
 
 std::string GameScene::FormatClock(float t) {

@@ -188,6 +188,16 @@ private:
     double loadTime = 0.0;
     float timeScaleBeforePause = 1.0f;
     bool endProcessed = false;
+    // A label asked every frame for a number that changes seldom (the clock's seconds, the
+    // players left): its text is formatted only when the number changed or the label or its
+    // mirror no longer read what was written last.
+    struct Written {
+        bool done = false;
+        long long value = 0;
+        std::string text;
+    };
+    Written writtenClock;
+    Written writtenRemaining;
 };
 
 }  // namespace Zelmora::Game
