@@ -106,7 +106,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     // once for both steps: placing this rect changes nothing above it, and name tags are placed
     // every frame.
     if (RectTransform* parent = parentRect()) {
-        SetAnchoredPositionUnder(parent->Resolve(), v);
+        PlaceUnder(parent->Resolve(), v);
         return;
     }
     (void)Resolve();
@@ -114,10 +114,23 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
     (void)Resolve();
 }
 
-void RectTransform::SetAnchoredPositionUnder(const Frame& parentFrame, glm::vec2 v) {
+void RectTransform::PlaceUnder(const Frame& parentFrame, glm::vec2 v) {
     Sync(&parentFrame);
     anchored = v;
     Sync(&parentFrame);
+}
+
+void RectTransform::Placer::SetAnchoredPosition(RectTransform& rect, glm::vec2 v) {
+    const RectTransform* above = rect.parentRect();
+    if (!above) {
+        rect.SetAnchoredPosition(v);
+        return;
+    }
+    if (above != parent) {
+        parentFrame = above->Resolve();
+        parent = above;
+    }
+    rect.PlaceUnder(parentFrame, v);
 }
 
 void RectTransform::SetAnchorMin(glm::vec2 v) { SetAnchors(v, aMax); }

@@ -48,9 +48,17 @@ public:
     void SetAnchors(glm::vec2 min, glm::vec2 max);
     void SetPivot(glm::vec2 v);
     void SetAnchoredPosition(glm::vec2 v);
-    // The same under the parent whose frame the caller resolved: one resolve serves every
-    // sibling placed in a frame, as placing one changes nothing above it.
-    void SetAnchoredPositionUnder(const Frame& parentFrame, glm::vec2 v);
+    // Places many rects in a frame (name tags, map markers), resolving each parent only once:
+    // placing a rect changes nothing above it, and resolving its parents is most of the work.
+    // Lives for one placing pass; a rect's parents must not change during it.
+    class Placer {
+    public:
+        void SetAnchoredPosition(RectTransform& rect, glm::vec2 v);
+
+    private:
+        const RectTransform* parent = nullptr;
+        Frame parentFrame;
+    };
     void SetSizeDelta(glm::vec2 v);
     // Sets the size delta so the rectangle has this size whatever the anchors span.
     void SetSize(glm::vec2 size);
@@ -88,6 +96,8 @@ private:
     glm::vec2 AnchorReference(const Frame* parent) const;
     // Reconciles the stored anchored position with the Transform's local position.
     void Sync(const Frame* parent) const;
+    // SetAnchoredPosition under the parent's resolved frame.
+    void PlaceUnder(const Frame& parentFrame, glm::vec2 v);
     glm::mat3 LocalMatrix() const;
 
     glm::vec2 aMin{0.5f};

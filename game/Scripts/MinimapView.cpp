@@ -82,6 +82,7 @@ void MinimapView::LateUpdate() {
     if (arena) arena->SetAnchoredPosition(ToMap({(c.minimumFieldX + c.maximumFieldX) / 2.0f, (c.minimumFieldY + c.maximumFieldY) / 2.0f}));
     markersShown = 0;
     const float half = kSize / 2.0f;
+    RectTransform::Placer placer;
     for (const MinimapMarker* marker : MinimapMarker::Shown()) {
         const glm::vec2 at = ToMap(glm::vec2(marker->transform().GetPosition()));
         if (std::abs(at.x) > half || std::abs(at.y) > half) continue;
@@ -94,8 +95,10 @@ void MinimapView::LateUpdate() {
         if (image->spriteName() != marker->sprite) image->SetSprite(marker->sprite);
         image->color = marker->color;
         auto* rect = image->gameObject().GetComponent<RectTransform>();
-        rect->SetSizeDelta(glm::vec2(marker->size));
-        rect->SetAnchoredPosition(at);
+        // Setting a size resolves the rect's parents twice; it is set only when it changed (the
+        // placing below reconciles the rect's place just the same).
+        if (rect->sizeDelta() != glm::vec2(marker->size)) rect->SetSizeDelta(glm::vec2(marker->size));
+        placer.SetAnchoredPosition(*rect, at);
         if (!image->gameObject().activeSelf()) image->gameObject().SetActive(true);
     }
     for (size_t i = static_cast<size_t>(markersShown); i < markers.size(); ++i)

@@ -34,8 +34,7 @@ void NameTagManager::LateUpdate() {
     if (!mainCamera) return;
     const glm::ivec2 screen = Engine::Camera::ScreenSize();
     const float margin = 200.0f;
-    const Engine::RectTransform* placedUnder = nullptr;
-    Engine::RectTransform::Frame under;
+    Engine::RectTransform::Placer placer;
     for (NameTag* tag : activeNameTags) {
         Engine::GameObject* target = tag->target.Get();
         // A tag whose head is gone stays where it is.
@@ -51,18 +50,8 @@ void NameTagManager::LateUpdate() {
             if (!shown) continue;
         }
         if (!inFront || !tag->rect) continue;
-        const glm::vec2 at = canvas ? canvas->ScreenToCanvas({p.x, p.y}) : glm::vec2(p.x, p.y);
-        // The tags share their container: its frame is resolved once a frame, not once a tag.
-        Engine::RectTransform* parent = tag->rect->parentRect();
-        if (!parent) {
-            tag->rect->SetAnchoredPosition(at);
-            continue;
-        }
-        if (parent != placedUnder) {
-            under = parent->Resolve();
-            placedUnder = parent;
-        }
-        tag->rect->SetAnchoredPositionUnder(under, at);
+        // The tags share their container, whose frame the placer resolves once a frame.
+        placer.SetAnchoredPosition(*tag->rect, canvas ? canvas->ScreenToCanvas({p.x, p.y}) : glm::vec2(p.x, p.y));
     }
 }
 
