@@ -358,7 +358,6 @@ void TriggerWorld::Touching(const Slot& listener, uint32_t self, std::vector<uin
     };
     if (probe.shape == VolumeShape::Circle) gather([&](const Place& p) { return CircleMeets(center, half.x, p); });
     else gather([&](const Place& p) { return BoxMeets(center, half, p); });
-    std::sort(out.begin(), out.end());
 }
 
 // ---- the step ----
@@ -372,29 +371,37 @@ void TriggerWorld::Emit(TriggerEventType type, uint32_t listener, uint32_t other
 
 void TriggerWorld::Step() {
     events.clear();
+    marks.resize(slots.size(), 0u);
     for (size_t i = 0; i < tracked.size(); ++i) {
         const uint32_t self = tracked[i];
         Slot& listener = slots[self];
         scratch.clear();
         if (places[self].live && listener.volume.enabled && listener.volume.listens) Touching(listener, self, scratch);
-        // Both lists are sorted: walk them side by side. A contact held across the step still
-        // ends and starts again when either side was switched or re-filtered since the last step.
+        // The two lists are told apart by marks instead of by sorting them: this listener's
+        // contacts of the last step carry `held`, and those found again turn `seen`. A contact
+        // held across the step still ends and starts again when either side was switched or
+        // re-filtered since the last step.
         const std::vector<uint32_t>& before = listener.contacts;
-        size_t a = 0, b = 0;
-        while (a < before.size() || b < scratch.size()) {
-            if (b == scratch.size() || (a < before.size() && before[a] < scratch[b])) {
-                Emit(TriggerEventType::Exit, self, before[a++]);
-            } else if (a == before.size() || scratch[b] < before[a]) {
-                Emit(TriggerEventType::Enter, self, scratch[b++]);
-            } else {
-                if (listener.restart || slots[before[a]].restart) {
-                    Emit(TriggerEventType::Exit, self, before[a]);
-                    Emit(TriggerEventType::Enter, self, scratch[b]);
-                }
-                ++a;
-                ++b;
+        if (markEpoch >= std::numeric_limits<uint32_t>::max() - 2) {
+            std::fill(marks.begin(), marks.end(), 0u);
+            markEpoch = 0;
+        }
+        markEpoch += 2;
+        const uint32_t held = markEpoch, seen = markEpoch + 1;
+        for (uint32_t other : before) marks[other] = held;
+        for (uint32_t other : scratch) {
+            if (marks[other] != held) {
+                Emit(TriggerEventType::Enter, self, other);
+                continue;
+            }
+            marks[other] = seen;
+            if (listener.restart || slots[other].restart) {
+                Emit(TriggerEventType::Exit, self, other);
+                Emit(TriggerEventType::Enter, self, other);
             }
         }
+        for (uint32_t other : before)
+            if (marks[other] == held) Emit(TriggerEventType::Exit, self, other);
         listener.contacts.swap(scratch);
     }
     for (uint32_t s : restarted) slots[s].restart = false;
@@ -434,7 +441,7 @@ void TriggerWorld::FinishEvents() {
 bool TriggerWorld::IsTouching(VolumeId listener, VolumeId other) const {
     if (!Valid(listener) || !Valid(other)) return false;
     const auto& contacts = slots[listener.slot].contacts;
-    return std::binary_search(contacts.begin(), contacts.end(), other.slot);
+    return std::find(contacts.begin(), contacts.end(), other.slot) != contacts.end();
 }
 
 // ---- queries ----

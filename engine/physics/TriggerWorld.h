@@ -136,7 +136,7 @@ private:
         bool pendingFree = false;       // removed; freed after the next Step
         bool restart = false;           // contacts end at the next Step and start afresh
         bool tracked = false;           // in the list of volumes the step visits
-        std::vector<uint32_t> contacts; // slots this listener touched at the last step, sorted
+        std::vector<uint32_t> contacts; // slots this listener touched at the last step, as found
     };
 
     struct CellRange {
@@ -192,6 +192,9 @@ private:
 
     std::vector<TriggerEvent> events;
     std::vector<uint32_t> scratch;
+    // One mark per slot for comparing a listener's contacts with the last step's (see Step).
+    std::vector<uint32_t> marks;
+    uint32_t markEpoch = 0;
 };
 
 }  // namespace Zelmora::Engine
