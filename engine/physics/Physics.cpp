@@ -97,23 +97,29 @@ void Physics::Simulate() {
 
 std::vector<Collider*> Physics::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) {
     std::vector<Collider*> found;
-    const TriggerWorld& world = World();
-    std::vector<VolumeId>& ids = S().found;
-    world.OverlapCircle(center, radius, layerMask, ids);
-    found.reserve(ids.size());
-    for (VolumeId id : ids) found.push_back(reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))));
+    OverlapCircle(center, radius, layerMask, found);
     return found;
 }
 
-std::vector<OverlapHit> Physics::OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask) {
-    std::vector<OverlapHit> found;
+void Physics::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out) {
     const TriggerWorld& world = World();
     std::vector<VolumeId>& ids = S().found;
     world.OverlapCircle(center, radius, layerMask, ids);
-    found.reserve(ids.size());
+    out.clear();
+    for (VolumeId id : ids) out.push_back(reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))));
+}
+
+void Physics::OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask, std::vector<OverlapHit>& out) {
+    const TriggerWorld& world = World();
+    std::vector<VolumeId>& ids = S().found;
+    world.OverlapCircle(center, radius, layerMask, ids);
+    out.clear();
     for (VolumeId id : ids)
-        found.push_back({reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))), world.CenterOf(id)});
-    return found;
+        out.push_back({reinterpret_cast<Collider*>(static_cast<uintptr_t>(world.UserOf(id))), world.CenterOf(id)});
+}
+
+bool Physics::AnyOverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) {
+    return World().AnyOverlapCircle(center, radius, layerMask);
 }
 
 bool Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit) {

@@ -25,11 +25,16 @@ public:
     static TriggerWorld& World();
     static void Simulate();
 
-    // Enabled colliders on a layer of the mask that overlap the circle, in a stable order.
+    // Enabled colliders on a layer of the mask that overlap the circle, in a stable order. The
+    // forms taking a list fill it (cleared first), so a caller asking every frame can keep one
+    // list and allocate nothing.
     static std::vector<Collider*> OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask);
+    static void OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask, std::vector<Collider*>& out);
     // The same with each volume's centre as the last step saw it; a collider of many volumes is
     // found once per overlapping volume.
-    static std::vector<OverlapHit> OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask);
+    static void OverlapCircleHits(glm::vec2 center, float radius, uint32_t layerMask, std::vector<OverlapHit>& out);
+    // Whether OverlapCircle would find anything, without listing or ordering what it finds.
+    static bool AnyOverlapCircle(glm::vec2 center, float radius, uint32_t layerMask);
     // The nearest collider on a layer of the mask that the ray enters within maxDistance; one
     // holding the origin is not hit from inside.
     static bool Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, uint32_t layerMask, RaycastHit& hit);

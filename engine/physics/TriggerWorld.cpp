@@ -8,6 +8,7 @@
 #include <cmath>
 #include <limits>
 #include <tuple>
+#include <type_traits>
 
 namespace Zelmora::Engine {
 
@@ -332,13 +333,20 @@ void TriggerWorld::MarkRestart(uint32_t slot) {
 }
 
 template <typename Visit>
-void TriggerWorld::VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
+bool TriggerWorld::VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const {
     const CellRange r = CellsUnder(lo - reach, hi + reach);
     for (int y = r.y0; y <= r.y1; ++y) {
         const auto* row = &cells[static_cast<size_t>(y) * static_cast<size_t>(columns)];
         for (int x = r.x0; x <= r.x1; ++x)
-            for (const Entry& e : row[x]) visit(e);
+            for (const Entry& e : row[x]) {
+                if constexpr (std::is_same_v<decltype(visit(e)), bool>) {
+                    if (visit(e)) return true;
+                } else {
+                    visit(e);
+                }
+            }
     }
+    return false;
 }
 
 void TriggerWorld::Touching(const Slot& listener, uint32_t self, std::vector<uint32_t>& out) const {
@@ -457,14 +465,24 @@ void TriggerWorld::Collect(glm::vec2 lo, glm::vec2 hi, uint32_t layerMask, Test&
     std::sort(out.begin(), out.end());
 }
 
+bool TriggerWorld::UsableCircle(glm::vec2 center, float radius, const char* query) const {
+    if (Finite(center) && std::isfinite(radius) && radius >= 0.0f) return true;
+    Log::Error("{}: centre ({}, {}) and radius {} are not a usable circle", query, center.x, center.y, radius);
+    return false;
+}
+
 void TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask, std::vector<VolumeId>& out) const {
     out.clear();
-    if (!Finite(center) || !std::isfinite(radius) || radius < 0.0f) {
-        Log::Error("OverlapCircle: centre ({}, {}) and radius {} are not a usable circle", center.x, center.y, radius);
-        return;
-    }
+    if (!UsableCircle(center, radius, "OverlapCircle")) return;
     Collect(center - radius, center + radius, layerMask,
             [&](const Entry& e) { return CircleMeets(center, radius, places[e.slot]); }, out);
+}
+
+bool TriggerWorld::AnyOverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const {
+    if (!UsableCircle(center, radius, "AnyOverlapCircle")) return false;
+    const auto meets = [&](const Entry& e) { return (e.layerBit & layerMask) && CircleMeets(center, radius, places[e.slot]); };
+    if (VisitNear(center - radius, center + radius, meets)) return true;
+    return std::any_of(large.begin(), large.end(), meets);
 }
 
 std::vector<VolumeId> TriggerWorld::OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const {

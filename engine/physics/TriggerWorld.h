@@ -102,6 +102,8 @@ public:
     // in slot order.
     std::vector<VolumeId> OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const;
     void OverlapCircle(glm::vec2 center, float radius, uint32_t layerMask, std::vector<VolumeId>& out) const;
+    // Whether OverlapCircle would find anything: it stops at the first volume it meets.
+    bool AnyOverlapCircle(glm::vec2 center, float radius, uint32_t layerMask) const;
     std::vector<VolumeId> OverlapBox(glm::vec2 center, glm::vec2 halfExtents, uint32_t layerMask) const;
     // The nearest enabled volume on a layer of the mask that the ray enters within maxDistance;
     // a volume holding the origin is not hit from inside. Ties go to the lower slot. Nothing for a
@@ -163,8 +165,11 @@ private:
     void Track(uint32_t slot);
     void MarkRestart(uint32_t slot);
     void Touching(const Slot& listener, uint32_t self, std::vector<uint32_t>& out) const;
+    // Calls visit for every entry in the cells a box (grown by reach) covers. A visit that
+    // returns bool ends the walk when it returns true, and VisitNear then returns true.
     template <typename Visit>
-    void VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const;
+    bool VisitNear(glm::vec2 lo, glm::vec2 hi, Visit&& visit) const;
+    bool UsableCircle(glm::vec2 center, float radius, const char* query) const;
     template <typename Test>
     void Collect(glm::vec2 lo, glm::vec2 hi, uint32_t layerMask, Test&& test, std::vector<VolumeId>& out) const;
     void Emit(TriggerEventType type, uint32_t listener, uint32_t other);

@@ -120,7 +120,8 @@ glm::vec3 EnemyWormController::CalculateNewTarget() {
 
     const glm::vec3 me = transform().GetPosition();
     const glm::vec2 here(me.x, me.y);
-    const auto near = Physics::OverlapCircle(here, kSearchRadius, Layers::GetMask({"Snake"}));
+    std::vector<Collider*>& near = found;
+    Physics::OverlapCircle(here, kSearchRadius, Layers::GetMask({"Snake"}), near);
     const bool threatened = std::any_of(near.begin(), near.end(), [this](Collider* c) {
         GameObject& o = c->gameObject();
         if (o.CompareTag("PlayerHead") || o.CompareTag("PlayerBody")) return true;
@@ -130,7 +131,8 @@ glm::vec3 EnemyWormController::CalculateNewTarget() {
     });
     if (threatened) return randomPoint;
 
-    const auto food = Physics::OverlapCircle(here, kSearchRadius, Layers::GetMask({"Food"}));
+    std::vector<Collider*>& food = found;
+    Physics::OverlapCircle(here, kSearchRadius, Layers::GetMask({"Food"}), food);
     return food.empty() ? randomPoint : GetClosestPosition(food);
 }
 

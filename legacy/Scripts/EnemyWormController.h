@@ -94,6 +94,8 @@ private:
     void ShowGlow(bool value);
 
     bool dead = false;
+    // The list the target choice queries into, kept so that choosing allocates nothing.
+    std::vector<Engine::Collider*> found;
 };
 
 }  // namespace Zelmora::Game

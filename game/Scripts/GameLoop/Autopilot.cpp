@@ -46,16 +46,17 @@ float HeadRadius(const PlayerController& player) {
     return collider ? ColliderRadius(*collider) : 0.5f;
 }
 
-std::vector<Autopilot::OtherHead> HeadsAround(glm::vec2 head, float radius) {
-    std::vector<Autopilot::OtherHead> heads;
-    for (Engine::Collider* c : Engine::Physics::OverlapCircle(head, radius, kSnakes)) {
+// Fills heads with the computer worms' heads around; found is the caller's list to query into.
+void HeadsAround(glm::vec2 head, float radius, std::vector<Engine::Collider*>& found, std::vector<Autopilot::OtherHead>& heads) {
+    heads.clear();
+    Engine::Physics::OverlapCircle(head, radius, kSnakes, found);
+    for (Engine::Collider* c : found) {
         if (!c->gameObject().CompareTag("BotHead")) continue;
         const auto* bot = c->gameObject().GetComponent<EnemyWormController>();
         if (!bot || bot->isDead()) continue;
         const glm::vec2 heading = glm::normalize(glm::vec2(c->gameObject().transform().GetRight()));
         heads.push_back({c->WorldCenter(), heading * (bot->currentMoveSpeed * bot->boostMultiplier), ColliderRadius(*c)});
     }
-    return heads;
 }
 
 // The least distance between two points moving straight on at these speeds, over the horizon.
@@ -217,7 +218,7 @@ PlayerController::Steering Autopilot::Decide(PlayerController& player) {
     // Way ahead blocked, or a computer worm's head about to meet ours on it: try turning by
     // growing angles, either side, and take the first clear one that meets no head, else the
     // first clear one.
-    const std::vector<OtherHead> heads = HeadsAround(head, kHuntRadius);
+    HeadsAround(head, kHuntRadius, found, heads);
     const float speed = player.currentMoveSpeed * player.boostMultiplier;
     const bool headAhead = MeetsHead(player, head, heading * speed, heads);
     if (headAhead || blocked(heading, kLookAhead)) {
@@ -256,7 +257,8 @@ PlayerController::Steering Autopilot::Decide(PlayerController& player) {
     float nearest = kThreatRadius * kThreatRadius;
     glm::vec2 threat(0.0f);
     bool threatened = false;
-    for (const Engine::OverlapHit& hit : Engine::Physics::OverlapCircleHits(head, kThreatRadius, kSnakes)) {
+    Engine::Physics::OverlapCircleHits(head, kThreatRadius, kSnakes, hits);
+    for (const Engine::OverlapHit& hit : hits) {
         if (IsOwnPart(*hit.collider, player) || hit.collider->gameObject().CompareTag("Border")) continue;
         const float d2 = glm::distance2(hit.center, head);
         if (d2 < nearest) {
@@ -279,7 +281,8 @@ PlayerController::Steering Autopilot::Decide(PlayerController& player) {
         lastPickupSearch = frame;
         hasPickup = false;
         float best = 0.0f;
-        for (Engine::Collider* c : Engine::Physics::OverlapCircle(head, kPickupSearchRadius, 1u << MatchScene::kPickupLayer)) {
+        Engine::Physics::OverlapCircle(head, kPickupSearchRadius, 1u << MatchScene::kPickupLayer, found);
+        for (Engine::Collider* c : found) {
             if (!c->gameObject().CompareTag("WorldCurrency")) continue;
             const glm::vec2 p = c->WorldCenter();
             const float d2 = glm::distance2(p, head);
@@ -300,7 +303,8 @@ PlayerController::Steering Autopilot::Decide(PlayerController& player) {
         lastFoodSearch = frame;
         hasFood = false;
         float best = 0.0f;
-        for (Engine::Collider* c : Engine::Physics::OverlapCircle(head, kFoodSearchRadius, 1u << MatchScene::kFoodLayer)) {
+        Engine::Physics::OverlapCircle(head, kFoodSearchRadius, 1u << MatchScene::kFoodLayer, found);
+        for (Engine::Collider* c : found) {
             const glm::vec2 p = c->WorldCenter();
             // Food behind the head costs a turn; prefer what lies ahead.
             const float score = glm::distance2(p, head) * (glm::dot(glm::normalize(p - head + 1e-4f), heading) > 0.0f ? 1.0f : 3.0f);

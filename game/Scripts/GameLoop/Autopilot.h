@@ -12,6 +12,7 @@
 // each frame through PlayerController::externalControl.
 #pragma once
 
+#include "engine/physics/OverlapHit.h"
 #include "legacy/Scripts/PlayerController.h"
 
 #include <glm/vec2.hpp>
@@ -107,6 +108,10 @@ private:
     // This frame's answer, once given.
     PlayerController::Steering steered;
     long long steeredFrame = -1;
+    // Lists the queries fill, kept from frame to frame so that deciding allocates nothing.
+    std::vector<Engine::Collider*> found;
+    std::vector<Engine::OverlapHit> hits;
+    std::vector<OtherHead> heads;
 };
 
 }  // namespace Zelmora::Game

@@ -25,7 +25,7 @@ void SpawnPointValidator::Update() {
 
 void SpawnPointValidator::CheckAreaAvailability() {
     const glm::vec3 p = transform().GetPosition();
-    isSpawnAreaFree = Physics::OverlapCircle(glm::vec2(p.x, p.y), spawnCheckRadius, snakeMask).empty();
+    isSpawnAreaFree = !Physics::AnyOverlapCircle(glm::vec2(p.x, p.y), spawnCheckRadius, snakeMask);
 }
 
 void SpawnPointValidator::RegisterTemplate(std::string_view name) {

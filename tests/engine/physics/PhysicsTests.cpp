@@ -91,6 +91,9 @@ TEST_F(PhysicsTest, SwitchingAColliderOffEndsItsContactsAndOnStartsThemAgain) {
     Circle("head", {0, 0, 0}, 0.5f, kSnake, true);
     GameObject* food = Circle("food", {0.5f, 0, 0}, 0.25f, kFood);
     Step();
+    std::vector<Collider*> found;
+    Physics::OverlapCircle({0, 0}, 2.0f, 1u << kFood, found);
+    EXPECT_EQ(found, std::vector<Collider*>{food->GetComponent<CircleCollider>()});
     food->SetActive(false);
     EXPECT_EQ(Step(), (Lines{"head exit food", "food exit head"}));
     EXPECT_EQ(Step(), Lines{});
@@ -98,7 +101,9 @@ TEST_F(PhysicsTest, SwitchingAColliderOffEndsItsContactsAndOnStartsThemAgain) {
     EXPECT_EQ(Step(), (Lines{"head enter food", "food enter head"}));
     food->GetComponent<CircleCollider>()->SetEnabled(false);
     EXPECT_EQ(Step(), (Lines{"head exit food", "food exit head"}));
-    EXPECT_TRUE(Physics::OverlapCircle({0, 0}, 2.0f, 1u << kFood).empty());
+    Physics::OverlapCircle({0, 0}, 2.0f, 1u << kFood, found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_FALSE(Physics::AnyOverlapCircle({0, 0}, 2.0f, 1u << kFood));
 }
 
 TEST_F(PhysicsTest, ALayerChangeOnTheObjectIsPickedUpAtTheNextStep) {

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <cmath>
 #include <map>
 #include <random>
 #include <set>
@@ -244,6 +245,46 @@ TEST_F(TriggerWorldTest, OverlapCircleFindsTouchingVolumesOfTheMaskInSlotOrder) 
     EXPECT_EQ(world.OverlapCircle({5, 29.5f}, 0.5f, Bit(kOther) | Bit(kFood)), std::vector<VolumeId>{wall});
     EXPECT_EQ(world.OverlapCircle({79, 79}, 1.0f, Bit(kFood)), std::vector<VolumeId>{outside});
     EXPECT_EQ(world.OverlapBox({0, 1}, {1.0f, 1.0f}, Bit(kFood)), (std::vector<VolumeId>{near, touching}));
+}
+
+// The any-overlap query stops at its first find, in whatever order the cells hold volumes, so it
+// is checked against the full query: the same yes or no for every circle and mask.
+TEST_F(TriggerWorldTest, AnyOverlapCircleAnswersAsTheFullQueryDoes) {
+    Add("wall", TriggerVolume::Box({0, 30}, {40, 1}, kOther));  // wider than a cell
+    Add("crate", TriggerVolume::Box({-10, -10}, {1, 0.5f}, kFood));
+    Add("food", TriggerVolume::Circle({1, 0}, 0.5f, kFood));
+    Add("snake", TriggerVolume::Circle({0, 0}, 0.5f, kSnake));
+    Add("outside", TriggerVolume::Circle({80, 80}, 0.5f, kFood));
+    world.SetEnabled(Add("disabled", TriggerVolume::Circle({-3, 0}, 0.5f, kSnake)), false);
+    struct Case {
+        glm::vec2 center;
+        float radius;
+        uint32_t mask;
+        bool any;
+    };
+    const Case cases[] = {
+        {{0, 0}, 0.1f, Bit(kSnake), true},
+        {{0, 0}, 0.1f, Bit(kOther), false},                 // only other layers there
+        {{2, 0}, 0.5f, Bit(kFood), true},                   // edges touching
+        {{2.01f, 0}, 0.5f, Bit(kFood), false},
+        {{-3, 0}, 1.0f, Bit(kSnake), false},                // only a disabled volume
+        {{5, 28.5f}, 0.5f, Bit(kOther), true},              // the wide wall, far from its centre
+        {{5, 28.4f}, 0.5f, Bit(kOther), false},
+        {{-8.5f, -10}, 0.5f, Bit(kFood), true},             // a box's side
+        {{-8.6f, -11}, 0.5f, Bit(kFood), false},            // clear of a box's corner
+        {{79, 79}, 1.0f, Bit(kFood), true},                 // beyond the grid
+        {{0, 0}, 40.0f, 0u, false},                         // an empty mask
+        {{0, 0}, 0.0f, ~0u, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "circle (" << c.center.x << ", " << c.center.y << ") r " << c.radius);
+        EXPECT_EQ(world.AnyOverlapCircle(c.center, c.radius, c.mask), c.any);
+        EXPECT_EQ(!world.OverlapCircle(c.center, c.radius, c.mask).empty(), c.any);
+    }
+    LogCapture log;
+    EXPECT_FALSE(world.AnyOverlapCircle({0, 0}, -1.0f, ~0u));
+    EXPECT_FALSE(world.AnyOverlapCircle({std::nanf(""), 0}, 1.0f, ~0u));
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
 }
 
 TEST_F(TriggerWorldTest, RaycastReturnsTheNearestHitOfTheMask) {
