@@ -12,49 +12,45 @@ ChainCollider::ChainCollider() { placedByOwner = true; }
 ChainCollider::~ChainCollider() { LeaveWorld(); }
 
 VolumeId ChainCollider::AddToWorld(size_t index) {
-    TriggerVolume v = TriggerVolume::Circle(centers[index], radii[index], 0);
+    TriggerVolume v = TriggerVolume::Circle(volumes[index].center, radii[index], 0);
     return world->Add(Complete(v));
 }
 
 int ChainCollider::Add(glm::vec2 center, float radius) {
-    centers.push_back(center);
+    volumes.push_back({center, VolumeId{}});
     radii.push_back(radius);
-    if (world) ids.push_back(AddToWorld(centers.size() - 1));
+    if (world) volumes.back().id = AddToWorld(volumes.size() - 1);
     return Count() - 1;
 }
 
 void ChainCollider::RemoveLast() {
-    if (centers.empty()) return;
-    centers.pop_back();
+    if (volumes.empty()) return;
+    if (world) world->Remove(volumes.back().id);
+    volumes.pop_back();
     radii.pop_back();
-    if (world) {
-        world->Remove(ids.back());
-        ids.pop_back();
-    }
 }
 
 void ChainCollider::Clear() {
-    while (!centers.empty()) RemoveLast();
+    while (!volumes.empty()) RemoveLast();
 }
 
 void ChainCollider::SetRadius(int index, float radius) {
     const auto i = static_cast<size_t>(index);
     if (radii[i] == radius) return;
     radii[i] = radius;
-    if (world) world->SetRadius(ids[i], radius);
+    if (world) world->SetRadius(volumes[i].id, radius);
 }
 
 int ChainCollider::IndexOf(VolumeId id) const {
-    const auto found = std::find(ids.begin(), ids.end(), id);
-    return found == ids.end() ? -1 : static_cast<int>(found - ids.begin());
+    if (id.IsNone()) return -1;
+    const auto found = std::find_if(volumes.begin(), volumes.end(), [&](const Volume& v) { return v.id == id; });
+    return found == volumes.end() ? -1 : static_cast<int>(found - volumes.begin());
 }
 
 void ChainCollider::OnEnable() {
     if (world) return;
     world = &Physics::World();
-    ids.clear();
-    ids.reserve(centers.size());
-    for (size_t i = 0; i < centers.size(); ++i) ids.push_back(AddToWorld(i));
+    for (size_t i = 0; i < volumes.size(); ++i) volumes[i].id = AddToWorld(i);
     Physics::Register(this);
     active = true;
 }
@@ -68,22 +64,24 @@ void ChainCollider::OnDestroy() { LeaveWorld(); }
 void ChainCollider::LeaveWorld() {
     active = false;
     if (!world) return;
-    for (VolumeId id : ids) world->Remove(id);
-    ids.clear();
+    for (Volume& v : volumes) {
+        world->Remove(v.id);
+        v.id = {};
+    }
     world = nullptr;
     Physics::Unregister(this);
 }
 
 void ChainCollider::Forget() {
     Collider::Forget();
-    ids.clear();
+    for (Volume& v : volumes) v.id = {};
     world = nullptr;
 }
 
 TriggerVolume ChainCollider::Describe() const {
     const glm::vec3 p = transform().GetPosition();
-    TriggerVolume v = centers.empty() ? TriggerVolume::Circle({p.x, p.y}, 0.0f, 0)
-                                      : TriggerVolume::Circle(centers.front(), radii.front(), 0);
+    TriggerVolume v = volumes.empty() ? TriggerVolume::Circle({p.x, p.y}, 0.0f, 0)
+                                      : TriggerVolume::Circle(volumes.front().center, radii.front(), 0);
     return Complete(v);
 }
 

@@ -22,21 +22,22 @@ public:
     ChainCollider();
     ~ChainCollider() override;
 
-    int Count() const { return static_cast<int>(centers.size()); }
+    int Count() const { return static_cast<int>(volumes.size()); }
     // A new volume at the end; answers its index.
     int Add(glm::vec2 center, float radius);
     void RemoveLast();
     void Clear();
-    // Moving is what every frame does for every volume: inline, one record and a cell look-up,
-    // and none for a volume left where it was (a worm's segments lying still on its tail).
+    // Moving is what every frame does for every volume: inline, one record and, while the
+    // volume stays in its cell, a box test in the world, and none for a volume left where it was
+    // (a worm's segments lying still on its tail).
     void SetCenter(int index, glm::vec2 center) {
-        glm::vec2& at = centers[static_cast<size_t>(index)];
-        if (at == center) return;
-        at = center;
-        if (world) world->SetCenter(ids[static_cast<size_t>(index)], center);
+        Volume& v = volumes[static_cast<size_t>(index)];
+        if (v.center == center) return;
+        v.center = center;
+        if (!v.id.IsNone()) world->SetCenterOfOwn(v.id, center);
     }
     void SetRadius(int index, float radius);
-    glm::vec2 Center(int index) const { return centers[static_cast<size_t>(index)]; }
+    glm::vec2 Center(int index) const { return volumes[static_cast<size_t>(index)].center; }
     float Radius(int index) const { return radii[static_cast<size_t>(index)]; }
     // Which of this collider's volumes the id names, or -1.
     int IndexOf(VolumeId id) const;
@@ -51,12 +52,17 @@ protected:
     void Forget() override;
 
 private:
+    // What a move reads and writes of a volume, side by side.
+    struct Volume {
+        glm::vec2 center;
+        VolumeId id;                // none while out of the world (or refused by it)
+    };
+
     VolumeId AddToWorld(size_t index);
     void LeaveWorld();
 
-    std::vector<glm::vec2> centers;
+    std::vector<Volume> volumes;
     std::vector<float> radii;
-    std::vector<VolumeId> ids;      // filled while in the world
     TriggerWorld* world = nullptr;  // the world the volumes are in, or null
 };
 

@@ -190,6 +190,16 @@ bool TriggerWorld::RefuseMove(VolumeId id, glm::vec2 center) {
     return false;
 }
 
+// A centre that left its cell's box: it may still be in the same cell (the box is a little
+// smaller than the cell), or not be a point at all.
+bool TriggerWorld::MoveAcross(VolumeId id, glm::vec2 center) {
+    if (!Finite(center)) return RefuseMove(id, center);
+    Place& p = places[id.slot];
+    p.center = center;
+    if (p.bin >= 0 && CellOf(center) != p.bin) Rebin(id.slot);
+    return true;
+}
+
 bool TriggerWorld::SetRadius(VolumeId id, float radius) {
     Slot* s = Resolve(id, "SetRadius");
     if (!s) return false;
@@ -295,6 +305,7 @@ void TriggerWorld::Insert(uint32_t slot, const Entry& entry) {
         p.bin = CellOf(p.center);
         reach = std::max(reach, widest);
     }
+    BoundCell(p);
     std::vector<Entry>& bin = BinOf(p.bin);
     p.indexInBin = static_cast<uint32_t>(bin.size());
     bin.push_back(entry);
@@ -311,7 +322,32 @@ TriggerWorld::Entry TriggerWorld::Unbin(uint32_t slot) {
     }
     bin.pop_back();
     p.bin = kNotBinned;
+    p.cellLo = glm::vec2(std::numeric_limits<float>::lowest());
+    p.cellHi = glm::vec2(std::numeric_limits<float>::infinity());
     return entry;
+}
+
+// The box is the cell worked out in doubles and shrunk by far more than the rounding of CellOf
+// can shift its edges, so a centre inside it is one CellOf puts in the same cell; one between the
+// box and the edge only takes the slower path.
+void TriggerWorld::BoundCell(Place& p) const {
+    constexpr float kLowest = std::numeric_limits<float>::lowest();
+    constexpr float kAbove = std::numeric_limits<float>::infinity();
+    if (p.bin < 0) {
+        p.cellLo = glm::vec2(kLowest);
+        p.cellHi = glm::vec2(kAbove);
+        return;
+    }
+    const auto side = [&](int index, int last, float origin, float& lo, float& hi) {
+        const double size = settings.cellSize;
+        const double a = origin + index * size;
+        const double b = a + size;
+        const double margin = (std::abs(static_cast<double>(origin)) + std::abs(a) + std::abs(b) + size) * 1e-5;
+        lo = index == 0 ? kLowest : static_cast<float>(a + margin);
+        hi = index == last ? kAbove : static_cast<float>(b - margin);
+    };
+    side(p.bin % columns, columns - 1, settings.min.x, p.cellLo.x, p.cellHi.x);
+    side(p.bin / columns, rows - 1, settings.min.y, p.cellLo.y, p.cellHi.y);
 }
 
 // Carries the cell's entry over as it is, so a move never reads the volume's description.

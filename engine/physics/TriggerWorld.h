@@ -39,6 +39,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <vector>
 
@@ -73,16 +74,26 @@ public:
     // Each answers false (logged) for a stale id or an unusable value and then changes nothing.
     // Moving is the bulk of every step's work and stays inline: it writes the volume's own record
     // and touches the grid only when the centre enters another cell.
+    // A centre that stays inside the volume's cell costs four comparisons (which a non-finite
+    // centre fails, so it is refused on the slower path that works out the cell).
     bool SetCenter(VolumeId id, glm::vec2 center) {
-        if (id.slot < places.size() && std::isfinite(center.x) && std::isfinite(center.y)) {
+        if (id.slot < places.size()) {
             Place& p = places[id.slot];
             if (p.generation == id.generation && p.live) {
+                if (!InCell(p, center)) return MoveAcross(id, center);
                 p.center = center;
-                if (p.bin >= 0 && CellOf(center) != p.bin) Rebin(id.slot);
                 return true;
             }
         }
         return RefuseMove(id, center);
+    }
+    // The same for an owner that added the volume and has not removed it (a chain collider while
+    // its volumes are in this world), so the id needs no checking; a non-finite centre is still
+    // refused.
+    void SetCenterOfOwn(VolumeId id, glm::vec2 center) {
+        Place& p = places[id.slot];
+        if (!InCell(p, center)) MoveAcross(id, center);
+        else p.center = center;
     }
     bool SetRadius(VolumeId id, float radius);
     bool SetHalfExtents(VolumeId id, glm::vec2 halfExtents);
@@ -128,6 +139,10 @@ private:
         glm::vec2 half{0.0f};
         uint32_t generation = 0;
         int32_t bin = kNotBinned;       // cell index, kLargeBin or kNotBinned
+        // Centres inside this box surely keep the volume in its bin: a cell shrunk a little (an
+        // edge cell open outward), or every finite point when the bin is no cell.
+        glm::vec2 cellLo{std::numeric_limits<float>::lowest()};
+        glm::vec2 cellHi{std::numeric_limits<float>::infinity()};
         uint32_t indexInBin = 0;
         VolumeShape shape = VolumeShape::Circle;
         bool live = false;              // added and not removed
@@ -147,6 +162,11 @@ private:
 
     bool Valid(VolumeId id) const;
     bool RefuseMove(VolumeId id, glm::vec2 center);
+    static bool InCell(const Place& p, glm::vec2 c) {
+        return c.x >= p.cellLo.x && c.x < p.cellHi.x && c.y >= p.cellLo.y && c.y < p.cellHi.y;
+    }
+    bool MoveAcross(VolumeId id, glm::vec2 center);
+    void BoundCell(Place& p) const;
     int32_t CellOf(glm::vec2 p) const {
         const float x = std::clamp((p.x - settings.min.x) * inverseCell, 0.0f, lastColumn);
         const float y = std::clamp((p.y - settings.min.y) * inverseCell, 0.0f, lastRow);

@@ -338,6 +338,27 @@ TEST_F(TriggerWorldTest, RaycastReachesAcrossAndBeyondTheGrid) {
     EXPECT_NEAR(beforeTheGrid->distance, 79.0f, 1e-4f);
 }
 
+// A non-finite centre is refused wherever the volume sits: inside the grid, in an edge cell (open
+// outward, so an infinity must not pass for a point in it) or off the grid; the volume stays
+// where it was and queries still find it there.
+TEST_F(TriggerWorldTest, NonFiniteMovesLeaveTheVolumeWhereItWas) {
+    LogCapture quiet;
+    const glm::vec2 places[] = {{3, 3}, {-49.5f, 49.5f}, {-70, -70}, {70, 0}};
+    const glm::vec2 bad[] = {{NAN, 0}, {0, NAN}, {INFINITY, 0}, {-INFINITY, 0}, {0, INFINITY}, {0, -INFINITY}};
+    for (const glm::vec2 at : places) {
+        const VolumeId v = Add("v", TriggerVolume::Circle(at, 0.5f, kFood));
+        for (const glm::vec2 to : bad) {
+            EXPECT_FALSE(world.SetCenter(v, to)) << at.x << "," << at.y << " to " << to.x << "," << to.y;
+            EXPECT_EQ(world.CenterOf(v), at);
+            EXPECT_EQ(world.OverlapCircle(at, 0.1f, Bit(kFood)), std::vector<VolumeId>{v});
+        }
+        EXPECT_TRUE(world.SetCenter(v, at + glm::vec2(2.5f, -2.5f)));
+        EXPECT_EQ(world.OverlapCircle(at + glm::vec2(2.5f, -2.5f), 0.1f, Bit(kFood)), std::vector<VolumeId>{v});
+        EXPECT_TRUE(world.OverlapCircle(at, 0.1f, Bit(kFood)).empty());
+        world.Remove(v);
+    }
+}
+
 // Volumes of every size wander across cells, in and out of the grid, switching on and off; the
 // contacts the world reports must be exactly what comparing every listener with every volume
 // gives, step after step.
