@@ -69,6 +69,8 @@ void EnemyWormController::Awake() {
 }
 
 void EnemyWormController::Start() {
+    snakeMask = Layers::GetMask({"Snake"});
+    foodMask = Layers::GetMask({"Food"});
     skinID = GetRandomSkinID();
     if (headGlow) {
         if (auto* glow = headGlow->GetComponent<SpriteRenderer>()) glow->SetSprite(ArtNames::WormGlow(Catalogue(), skinID));
@@ -121,7 +123,7 @@ glm::vec3 EnemyWormController::CalculateNewTarget() {
     const glm::vec3 me = transform().GetPosition();
     const glm::vec2 here(me.x, me.y);
     std::vector<Collider*>& near = found;
-    Physics::OverlapCircle(here, kSearchRadius, Layers::GetMask({"Snake"}), near);
+    Physics::OverlapCircle(here, kSearchRadius, snakeMask, near);
     const bool threatened = std::any_of(near.begin(), near.end(), [this](Collider* c) {
         GameObject& o = c->gameObject();
         if (o.CompareTag("PlayerHead") || o.CompareTag("PlayerBody")) return true;
@@ -132,7 +134,7 @@ glm::vec3 EnemyWormController::CalculateNewTarget() {
     if (threatened) return randomPoint;
 
     std::vector<Collider*>& food = found;
-    Physics::OverlapCircle(here, kSearchRadius, Layers::GetMask({"Food"}), food);
+    Physics::OverlapCircle(here, kSearchRadius, foodMask, food);
     return food.empty() ? randomPoint : GetClosestPosition(food);
 }
 

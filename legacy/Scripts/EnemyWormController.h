@@ -12,6 +12,7 @@
 
 #include <glm/vec3.hpp>
 
+#include <cstdint>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -96,6 +97,9 @@ private:
     bool dead = false;
     // The list the target choice queries into, kept so that choosing allocates nothing.
     std::vector<Engine::Collider*> found;
+    // The layers the target choice looks on, named once at the start.
+    uint32_t snakeMask = 0;
+    uint32_t foodMask = 0;
 };
 
 }  // namespace Zelmora::Game
