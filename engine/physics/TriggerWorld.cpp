@@ -109,6 +109,8 @@ TriggerWorld::TriggerWorld(const Settings& requested) : settings(requested) {
     lastColumn = static_cast<float>(columns - 1);
     lastRow = static_cast<float>(rows - 1);
     cells.resize(static_cast<size_t>(columns) * static_cast<size_t>(rows));
+    columnSpans = Spans(columns, settings.min.x, settings.cellSize);
+    rowSpans = Spans(rows, settings.min.y, settings.cellSize);
 }
 
 // ---- volumes ----
@@ -327,27 +329,32 @@ TriggerWorld::Entry TriggerWorld::Unbin(uint32_t slot) {
     return entry;
 }
 
-// The box is the cell worked out in doubles and shrunk by far more than the rounding of CellOf
-// can shift its edges, so a centre inside it is one CellOf puts in the same cell; one between the
-// box and the edge only takes the slower path.
 void TriggerWorld::BoundCell(Place& p) const {
-    constexpr float kLowest = std::numeric_limits<float>::lowest();
-    constexpr float kAbove = std::numeric_limits<float>::infinity();
     if (p.bin < 0) {
-        p.cellLo = glm::vec2(kLowest);
-        p.cellHi = glm::vec2(kAbove);
+        p.cellLo = glm::vec2(std::numeric_limits<float>::lowest());
+        p.cellHi = glm::vec2(std::numeric_limits<float>::infinity());
         return;
     }
-    const auto side = [&](int index, int last, float origin, float& lo, float& hi) {
-        const double size = settings.cellSize;
-        const double a = origin + index * size;
-        const double b = a + size;
-        const double margin = (std::abs(static_cast<double>(origin)) + std::abs(a) + std::abs(b) + size) * 1e-5;
-        lo = index == 0 ? kLowest : static_cast<float>(a + margin);
-        hi = index == last ? kAbove : static_cast<float>(b - margin);
-    };
-    side(p.bin % columns, columns - 1, settings.min.x, p.cellLo.x, p.cellHi.x);
-    side(p.bin / columns, rows - 1, settings.min.y, p.cellLo.y, p.cellHi.y);
+    const glm::vec2 x = columnSpans[static_cast<size_t>(p.bin % columns)];
+    const glm::vec2 y = rowSpans[static_cast<size_t>(p.bin / columns)];
+    p.cellLo = {x.x, y.x};
+    p.cellHi = {x.y, y.y};
+}
+
+// Each column's (or row's) span, worked out in doubles and shrunk by far more than the rounding
+// of CellOf can shift its edges, so a centre inside it is one CellOf puts in the same column; one
+// between the span and the edge only takes the slower path. The first and last are open outward,
+// as CellOf clamps there, but stop short of the infinities.
+std::vector<glm::vec2> TriggerWorld::Spans(int count, float origin, float cellSize) {
+    std::vector<glm::vec2> spans(static_cast<size_t>(count));
+    for (int i = 0; i < count; ++i) {
+        const double a = origin + i * static_cast<double>(cellSize);
+        const double b = a + cellSize;
+        const double margin = (std::abs(static_cast<double>(origin)) + std::abs(a) + std::abs(b) + cellSize) * 1e-5;
+        spans[static_cast<size_t>(i)] = {i == 0 ? std::numeric_limits<float>::lowest() : static_cast<float>(a + margin),
+                                         i == count - 1 ? std::numeric_limits<float>::infinity() : static_cast<float>(b - margin)};
+    }
+    return spans;
 }
 
 // Carries the cell's entry over as it is, so a move never reads the volume's description.

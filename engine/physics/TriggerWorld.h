@@ -167,6 +167,7 @@ private:
     }
     bool MoveAcross(VolumeId id, glm::vec2 center);
     void BoundCell(Place& p) const;
+    static std::vector<glm::vec2> Spans(int count, float origin, float cellSize);
     int32_t CellOf(glm::vec2 p) const {
         const float x = std::clamp((p.x - settings.min.x) * inverseCell, 0.0f, lastColumn);
         const float y = std::clamp((p.y - settings.min.y) * inverseCell, 0.0f, lastRow);
@@ -202,6 +203,9 @@ private:
     float lastColumn = 0.0f;
     float lastRow = 0.0f;
     std::vector<std::vector<Entry>> cells;
+    // Where a centre surely keeps its column and its row (see BoundCell): x from, y below.
+    std::vector<glm::vec2> columnSpans;
+    std::vector<glm::vec2> rowSpans;
     std::vector<Entry> large;
     // The widest half size of any volume binned by its centre: how far beyond its own bounds a
     // query must look. It only grows, which keeps moving a volume a pure cell look-up.
