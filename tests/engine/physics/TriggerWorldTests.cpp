@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <random>
@@ -360,8 +361,8 @@ TEST_F(TriggerWorldTest, NonFiniteMovesLeaveTheVolumeWhereItWas) {
 }
 
 // Volumes of every size wander across cells, in and out of the grid, switching on and off; the
-// contacts the world reports must be exactly what comparing every listener with every volume
-// gives, step after step.
+// contacts the world reports, and what circles asked about find, must be exactly what comparing
+// every listener (or circle) with every volume gives, step after step.
 TEST(TriggerWorldAgainstAllPairs, ReportsExactlyTheTouchingPairs) {
     std::mt19937 rng(1234);
     std::uniform_real_distribution<float> pos(-25.0f, 25.0f), step(-1.5f, 1.5f), size(0.05f, 1.5f);
@@ -422,6 +423,17 @@ TEST(TriggerWorldAgainstAllPairs, ReportsExactlyTheTouchingPairs) {
             else EXPECT_TRUE(touching.insert(pair).second) << "step " << s;
         }
         ASSERT_EQ(touching, expected) << "step " << s;
+        // Circles of every size, in and out of the grid, find what comparing with every volume finds.
+        for (int q = 0; q < 5; ++q) {
+            const TriggerVolume probe = TriggerVolume::Circle({pos(rng), pos(rng)}, 3.0f * size(rng), 0);
+            const uint32_t mask = q == 0 ? ~0u : 1u + rng() % 15u;
+            std::vector<VolumeId> want;
+            for (size_t o = 0; o < mirror.size(); ++o)
+                if (mirror[o].enabled && (mask & Bit(mirror[o].layer)) && overlaps(probe, mirror[o])) want.push_back(ids[o]);
+            std::sort(want.begin(), want.end());
+            ASSERT_EQ(world.OverlapCircle(probe.center, probe.radius, mask), want) << "step " << s;
+            ASSERT_EQ(world.AnyOverlapCircle(probe.center, probe.radius, mask), !want.empty()) << "step " << s;
+        }
         const size_t k = static_cast<size_t>(s) % mirror.size();
         EXPECT_EQ(world.Get(ids[k])->center, mirror[k].center);
         EXPECT_EQ(world.Get(ids[k])->enabled, mirror[k].enabled);
