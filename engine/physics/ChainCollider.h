@@ -30,11 +30,14 @@ public:
     // Moving is what every frame does for every volume: inline, one record and, while the
     // volume stays in its cell, a box test in the world, and none for a volume left where it was
     // (a worm's segments lying still on its tail).
-    void SetCenter(int index, glm::vec2 center) {
-        Volume& v = volumes[static_cast<size_t>(index)];
-        if (v.center == center) return;
-        v.center = center;
-        if (!v.id.IsNone()) world->SetCenterOfOwn(v.id, center);
+    void SetCenter(int index, glm::vec2 center) { Move(volumes[static_cast<size_t>(index)], center, world); }
+    // Volumes 0 to count - 1 (no more than Count()) to centerOf(i), in one walk that keeps the
+    // records and the world at hand (a worm's whole body after its follow step).
+    template <typename CenterOf>
+    void SetCenters(int count, CenterOf&& centerOf) {
+        Volume* v = volumes.data();
+        TriggerWorld* in = world;
+        for (int i = 0; i < count; ++i) Move(v[i], centerOf(i), in);
     }
     void SetRadius(int index, float radius);
     glm::vec2 Center(int index) const { return volumes[static_cast<size_t>(index)].center; }
@@ -58,6 +61,11 @@ private:
         VolumeId id;                // none while out of the world (or refused by it)
     };
 
+    static void Move(Volume& v, glm::vec2 center, TriggerWorld* in) {
+        if (v.center == center) return;
+        v.center = center;
+        if (!v.id.IsNone()) in->SetCenterOfOwn(v.id, center);
+    }
     VolumeId AddToWorld(size_t index);
     void LeaveWorld();
 

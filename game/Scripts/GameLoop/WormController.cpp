@@ -307,7 +307,7 @@ void WormController::MoveBodyVolumes() {
     if (!volumes) return;
     const int count = std::min(static_cast<int>(bodyParts.size()), volumes->Count());
     const WormBodyPart* parts = bodyParts.data();
-    for (int i = 0; i < count; ++i) volumes->SetCenter(i, {parts[i].position.x, parts[i].position.y});
+    volumes->SetCenters(count, [parts](int i) { return glm::vec2(parts[i].position.x, parts[i].position.y); });
 }
 
 void WormController::SetBodyPartsActive(bool value) {
