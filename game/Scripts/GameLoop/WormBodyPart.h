@@ -79,8 +79,15 @@ struct WormBodyPart {
             leadQY[l] = turn.y;
             leadQZ[l] = turn.z;
         }
-        glm::vec2 LeaderPosition(size_t l) const { return {leadX[l], leadY[l]}; }
-        glm::quat LeaderRotation(size_t l) const { return glm::quat(leadW[l], leadQX[l], leadQY[l], leadQZ[l]); }
+        // Lane l as a lane of its own, with its leader and spring, to finish its chain alone.
+        Lanes<1> Alone(size_t l) const {
+            Lanes<1> one;
+            one.Lead(0, {leadX[l], leadY[l]}, glm::quat(leadW[l], leadQX[l], leadQY[l], leadQZ[l]));
+            one.omega[0] = omega[l];
+            one.decay[0] = decay[l];
+            one.deltaTime = deltaTime;
+            return one;
+        }
         void Spring(size_t l, const Engine::SmoothDampSpring& spring) {
             omega[l] = spring.omega;
             decay[l] = spring.decay;

@@ -288,11 +288,7 @@ void WormController::FollowBodyParts(std::span<WormController* const> worms) {
     // The rest of the busy lanes' chains, each alone from where its lane left it.
     for (size_t l = 0; l < kSideBySide; ++l) {
         if (stride[l] == 0) continue;
-        WormBodyPart::Lanes<1> alone;
-        alone.Lead(0, lanes.LeaderPosition(l), lanes.LeaderRotation(l));
-        alone.omega[0] = lanes.omega[l];
-        alone.decay[0] = lanes.decay[l];
-        alone.deltaTime = dt;
+        WormBodyPart::Lanes<1> alone = lanes.Alone(l);
         for (WormBodyPart* part = at[l]; part != end[l]; ++part) {
             alone.Load(0, *part);
             alone.Step(WormBodyPart::kFollowThresholdSquared);
